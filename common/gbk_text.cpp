@@ -1,0 +1,36 @@
+#include "common/gbk_text.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <stdexcept>
+
+namespace vornaxel {
+
+namespace {
+
+constexpr const char* kEncodingName = "GB18030";
+
+}  // namespace
+
+GbkString toGbk(const QString& text) {
+  QStringEncoder encoder(kEncodingName);
+  if (!encoder.isValid()) {
+    throw std::runtime_error("GB18030 text encoding is not available (Qt built without ICU?)");
+  }
+  const QByteArray bytes = encoder.encode(text);
+  return GbkString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString fromGbk(std::string_view bytes) {
+  QStringDecoder decoder(kEncodingName);
+  if (!decoder.isValid()) {
+    throw std::runtime_error("GB18030 text encoding is not available (Qt built without ICU?)");
+  }
+  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+GbkString gbkFromUtf8(std::string_view utf8) {
+  return toGbk(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+}  // namespace vornaxel

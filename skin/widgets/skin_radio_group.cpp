@@ -1,0 +1,118 @@
+#include "skin/widgets/skin_radio_group.h"
+
+#include <QPainter>
+#include <QRadioButton>
+
+#include "skin/widgets/control_font.h"
+
+namespace vornaxel {
+
+namespace {
+
+constexpr int kCaptionBandHeight = 22;
+
+}  // namespace
+
+QRect radioItemRect(const QRect& client, int itemCount, int columns, int index) {
+  if (itemCount <= 0 || columns <= 0 || index < 0 || index >= itemCount) {
+    return {};
+  }
+  const int rows = itemCount / columns + (itemCount % columns != 0 ? 1 : 0);
+  const int columnWidth = client.width() / columns;
+  const int itemHeight = client.height() / rows;
+  const int column = index / rows;
+  const int row = index % rows;
+  return QRect(client.left() + column * columnWidth + 1, client.top() + row * itemHeight,
+               columnWidth - 2, itemHeight);
+}
+
+SkinRadioGroup::SkinRadioGroup(QWidget* parent) : QWidget(parent) {
+  setFont(defaultControlFont());
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void SkinRadioGroup::setCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void SkinRadioGroup::setItems(const QStringList& items) {
+  items_ = items;
+  if (itemIndex_ >= items_.size()) {
+    itemIndex_ = -1;
+  }
+  rebuildButtons();
+}
+
+void SkinRadioGroup::setColumns(int columns) {
+  columns_ = columns < 1 ? 1 : columns;
+  layoutItems();
+}
+
+void SkinRadioGroup::setItemIndex(int index) {
+  if (index < -1 || index >= items_.size()) {
+    index = -1;
+  }
+  const bool changed = index != itemIndex_;
+  itemIndex_ = index;
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->setChecked(static_cast<int>(i) == index);
+  }
+  if (changed) {
+    emit itemIndexChanged(index);
+  }
+}
+
+QRadioButton* SkinRadioGroup::itemButton(int index) const {
+  if (index < 0 || index >= static_cast<int>(buttons_.size())) {
+    return nullptr;
+  }
+  return buttons_[static_cast<std::size_t>(index)];
+}
+
+QRect SkinRadioGroup::clientRect() const {
+  return QRect(0, kCaptionBandHeight, width(), height() - kCaptionBandHeight);
+}
+
+void SkinRadioGroup::rebuildButtons() {
+  for (QRadioButton* button : buttons_) {
+    delete button;
+  }
+  buttons_.clear();
+  for (int i = 0; i < items_.size(); ++i) {
+    auto* button = new QRadioButton(items_[i], this);
+    // Exclusivity is ours: Qt's own would merge the items into one tab stop.
+    button->setAutoExclusive(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setChecked(i == itemIndex_);
+    connect(button, &QRadioButton::clicked, this, [this, i] { setItemIndex(i); });
+    button->show();
+    buttons_.push_back(button);
+  }
+  layoutItems();
+}
+
+void SkinRadioGroup::layoutItems() {
+  const QRect client = clientRect();
+  const int count = static_cast<int>(buttons_.size());
+  for (int i = 0; i < count; ++i) {
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(radioItemRect(client, count, columns_, i));
+  }
+}
+
+void SkinRadioGroup::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutItems();
+}
+
+void SkinRadioGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect band(0, 0, width(), kCaptionBandHeight);
+  painter.fillRect(band, palette().color(QPalette::Button));
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(band, Qt::AlignCenter, caption_);
+}
+
+}  // namespace vornaxel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QRadioButton;
+
+namespace vornaxel {
+
+// Where item `index` of a radio group sits: items fill the first column top to bottom, then
+// the next; each column is the client width over the column count, less 2, starting 1 pixel in.
+QRect radioItemRect(const QRect& client, int itemCount, int columns, int index);
+
+// Skinned radio group with a caption band. Each item is a tab stop of its own, and choosing
+// one clears the others.
+class SkinRadioGroup : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString caption READ caption WRITE setCaption)
+  Q_PROPERTY(QStringList items READ items WRITE setItems)
+  Q_PROPERTY(int columns READ columns WRITE setColumns)
+  Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY itemIndexChanged)
+
+ public:
+  explicit SkinRadioGroup(QWidget* parent = nullptr);
+
+  QString caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  QStringList items() const { return items_; }
+  void setItems(const QStringList& items);
+  int columns() const { return columns_; }
+  void setColumns(int columns);
+  // -1 when no item is selected.
+  int itemIndex() const { return itemIndex_; }
+  void setItemIndex(int index);
+
+  QRadioButton* itemButton(int index) const;
+  // The area below the caption band, where the items are laid out.
+  virtual QRect clientRect() const;
+
+ signals:
+  void itemIndexChanged(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void layoutItems();
+
+ private:
+  void rebuildButtons();
+
+  QString caption_;
+  QStringList items_;
+  int columns_ = 1;
+  int itemIndex_ = -1;
+  std::vector<QRadioButton*> buttons_;
+};
+
+}  // namespace vornaxel
