@@ -1,0 +1,27 @@
+#pragma once
+
+// The skin the program carries: packed from resources/skin/ at build time. Link
+// vornaxel_skin_embedded.
+
+#include <QByteArrayView>
+#include <QObject>
+
+namespace vornaxel {
+
+class SkinList;
+class SkinStore;
+
+// The embedded skin container (version, N, zlib stream). Empty when the build had no skin
+// to pack.
+QByteArrayView embeddedSkinContainer();
+
+// The window's skin list and store, both owned by `owner`: a list with the one item "bsSkin0"
+// ("skin.ini" as FileName and CompressedFileName) holding the embedded container, and a store
+// set to that list and index 0, already loaded unless the container was empty or unreadable.
+struct WindowSkin {
+  SkinList* list = nullptr;
+  SkinStore* store = nullptr;
+};
+WindowSkin createWindowSkin(QObject* owner);
+
+}  // namespace vornaxel

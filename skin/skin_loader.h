@@ -1,0 +1,26 @@
+#pragma once
+
+// From bytes to a loaded skin: inflate, split, decode the pictures, parse the text, build
+// the descriptions.
+
+#include <QByteArrayView>
+#include <memory>
+
+#include "skin/skin_image.h"
+#include "skin/skin_model.h"
+
+namespace vornaxel {
+
+// Builds the whole model from the pieces of an image. Throws SkinError for a BMP that
+// cannot be decoded or whose pixels its file does not hold.
+SkinData buildSkinData(const SkinImage& image);
+
+// Inflates `compressedImage` (the N bytes of a container) and builds the model. Throws
+// SkinError with a clear message for any fault.
+SkinData loadSkinData(QByteArrayView compressedImage);
+
+// Decodes one BMP file with Qt after checking that its headers are sane and that its pixel
+// rows fit in the file, so a small file cannot make us allocate a huge picture.
+QImage decodeSkinBmp(QByteArrayView bmpFile);
+
+}  // namespace vornaxel
