@@ -1,6 +1,21 @@
-#include <QApplication>
+#include <QIcon>
+
+#include "app/error_guard.h"
+#include "app/main_window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  // Shaped, self-positioned windows need X11; a Wayland desktop that also offers it runs us there.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  vornaxel::GuardedApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("vornaxel"));
+  app.setDesktopFileName(QStringLiteral("vornaxel"));
+  app.setWindowIcon(QIcon(QStringLiteral(":/icon/vornaxel.png")));
+
+  auto* window = new vornaxel::TfrmAd;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  return app.exec();
 }

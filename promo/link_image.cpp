@@ -1,10 +1,86 @@
 #include "promo/link_image.h"
 
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include "promo/web_address.h"
+
 namespace vornaxel {
 
 LinkImage::LinkImage(QWidget* parent) : QLabel(parent) {
   setCursor(Qt::PointingHandCursor);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+LinkImage::~LinkImage() = default;
+
+void LinkImage::setPicture(const QImage& picture) {
+  dropAnimation();
+  still_ = picture;
+  update();
+}
+
+void LinkImage::setAnimation(std::unique_ptr<QMovie> animation) {
+  dropAnimation();
+  still_ = QImage();
+  animation_ = std::move(animation);
+  if (animation_) {
+    QMovie* movie = animation_.get();
+    connect(movie, &QMovie::frameChanged, this, [this] { update(); });
+    // The file's own loop count may say "play once"; a banner keeps playing.
+    connect(movie, &QMovie::finished, movie, &QMovie::start, Qt::QueuedConnection);
+    movie->start();
+  }
+  update();
+}
+
+bool LinkImage::hasPicture() const { return animation_ || !still_.isNull(); }
+
+QImage LinkImage::currentPicture() const {
+  return animation_ ? animation_->currentImage() : still_;
+}
+
+void LinkImage::dropAnimation() {
+  if (animation_) {
+    animation_->disconnect(this);
+    animation_->stop();
+    animation_.reset();
+  }
+}
+
+void LinkImage::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (animation_) {
+    painter.drawPixmap(0, 0, animation_->currentPixmap());
+  } else if (!still_.isNull()) {
+    painter.drawImage(0, 0, still_);
+  }
+}
+
+void LinkImage::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    pressed_ = true;
+  }
+  QLabel::mousePressEvent(event);
+}
+
+void LinkImage::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      event->button() == Qt::LeftButton && pressed_ && rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) {
+    pressed_ = false;
+  }
+  QLabel::mouseReleaseEvent(event);
+  if (!click) {
+    return;
+  }
+  emit clicked();
+  // The desktop's answer is ignored: a banner that cannot be opened is not worth a message.
+  if (Communal::IsWebAddress(url_)) {
+    QDesktopServices::openUrl(QUrl(url_, QUrl::StrictMode));
+  }
 }
 
 }  // namespace vornaxel

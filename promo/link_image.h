@@ -1,23 +1,53 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QMovie>
 #include <QString>
+#include <memory>
 
 namespace vornaxel {
 
-// A banner picture that opens its address when clicked.
+// A banner: a picture drawn at its own size from the top-left corner and clipped to the
+// control (never stretched, and never resizing the control), which opens its address in the
+// browser when clicked.
 class LinkImage : public QLabel {
   Q_OBJECT
   Q_PROPERTY(QString URL READ url WRITE setUrl)
 
  public:
   explicit LinkImage(QWidget* parent = nullptr);
+  ~LinkImage() override;
 
   QString url() const { return url_; }
   void setUrl(const QString& url) { url_ = url; }
 
+  // Shows a still picture, replacing whatever was shown.
+  void setPicture(const QImage& picture);
+  // Shows an animation, replacing whatever was shown; it plays at once and loops for good.
+  void setAnimation(std::unique_ptr<QMovie> animation);
+  bool hasPicture() const;
+  // What is shown now: the still picture or the animation's current frame; null when empty.
+  QImage currentPicture() const;
+  const QMovie* animation() const { return animation_.get(); }
+
+ signals:
+  // A left click that was pressed and released on the control; raised before the address is
+  // opened.
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
  private:
+  void dropAnimation();
+
   QString url_;
+  QImage still_;
+  std::unique_ptr<QMovie> animation_;
+  bool pressed_ = false;
 };
 
 }  // namespace vornaxel

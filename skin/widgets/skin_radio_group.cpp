@@ -38,9 +38,6 @@ void SkinRadioGroup::setCaption(const QString& caption) {
 
 void SkinRadioGroup::setItems(const QStringList& items) {
   items_ = items;
-  if (itemIndex_ >= items_.size()) {
-    itemIndex_ = -1;
-  }
   rebuildButtons();
 }
 
@@ -50,7 +47,8 @@ void SkinRadioGroup::setColumns(int columns) {
 }
 
 void SkinRadioGroup::setItemIndex(int index) {
-  if (index < -1 || index >= items_.size()) {
+  // An index may arrive before the items it selects; it takes effect when they do.
+  if (index < -1) {
     index = -1;
   }
   const bool changed = index != itemIndex_;

@@ -32,7 +32,7 @@ class SkinRadioGroup : public QWidget {
   int columns() const { return columns_; }
   void setColumns(int columns);
   // -1 when no item is selected.
-  int itemIndex() const { return itemIndex_; }
+  int itemIndex() const { return itemIndex_ < items_.size() ? itemIndex_ : -1; }
   void setItemIndex(int index);
 
   QRadioButton* itemButton(int index) const;

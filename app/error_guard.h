@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+class QWidget;
+
+namespace vornaxel {
+
+// Runs one event handler. An exception leaving it is shown in the standard error box (its
+// message, the application title as caption, an error icon, OK) and the program carries on.
+void runGuarded(QWidget* parent, const std::function<void()>& handler);
+
+// The application object: the last line of defence, so that no exception ever crosses Qt's
+// event loop, whatever event handler it comes from.
+class GuardedApplication : public QApplication {
+ public:
+  GuardedApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace vornaxel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace vornaxel {
+
+// Shows a folder in the desktop's file manager. The folder goes to the file manager as one
+// argument, never through a command string. Failure is silent.
+void OpenFolderInExplorer(const std::string& folder);
+
+}  // namespace vornaxel

@@ -1,0 +1,58 @@
+#include "app/status_bar.h"
+
+#include <QChildEvent>
+#include <QSizeGrip>
+#include <algorithm>
+#include <vector>
+
+#include "app/status_pane.h"
+
+namespace vornaxel {
+
+namespace {
+
+constexpr int kGripWidth = 13;
+
+}  // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void StatusBar::childEvent(QChildEvent* event) {
+  QWidget::childEvent(event);
+  // Panes added after the grip must not cover it.
+  if (event->added() && grip_ != nullptr) {
+    grip_->raise();
+  }
+}
+
+void StatusBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutPanes();
+}
+
+void StatusBar::layoutPanes() {
+  // Docking keeps each side's order by position: the right-most pane stays right-most.
+  std::vector<StatusPane*> left;
+  std::vector<StatusPane*> right;
+  for (auto* pane : findChildren<StatusPane*>(Qt::FindDirectChildrenOnly)) {
+    (pane->dockedRight() ? right : left).push_back(pane);
+  }
+  std::stable_sort(left.begin(), left.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+  std::stable_sort(right.begin(), right.end(), [](auto* a, auto* b) { return a->x() > b->x(); });
+  int x = 0;
+  for (auto* pane : left) {
+    pane->setGeometry(x, 0, pane->width(), height());
+    x += pane->width();
+  }
+  x = width();
+  for (auto* pane : right) {
+    x -= pane->width();
+    pane->setGeometry(x, 0, pane->width(), height());
+  }
+  grip_->setGeometry(width() - kGripWidth, 0, kGripWidth, height());
+  grip_->raise();
+}
+
+}  // namespace vornaxel
