@@ -1,0 +1,136 @@
+// vornaxel-skinart: draws the skin's pictures as BMP files of the exact sizes and depths the
+// skin text expects, and the program icon as PNG files.
+//
+//   vornaxel-skinart OUTDIR            the ten pictures of the skin
+//   vornaxel-skinart --icon OUTDIR     vornaxel-16.png, vornaxel-32.png, vornaxel-48.png
+//   vornaxel-skinart --layout          the faces of controls.bmp, one "name l,t,r,b" a line
+//   vornaxel-skinart --mockup FILE     the window at 601 x 562 as a PNG picture
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+
+#include "bmp_writer.h"
+#include "caption_button_art.h"
+#include "control_art.h"
+#include "frame_art.h"
+#include "icon_art.h"
+#include "mockup.h"
+#include "popup_art.h"
+
+namespace {
+
+using namespace vornaxel::skinart;
+
+struct Picture {
+  const char* file;
+  std::function<QImage()> draw;
+  int width;
+  int height;
+  int bitsPerPixel;
+  qint64 bytes;  // the length the skin's picture table gives
+};
+
+const Picture kPictures[] = {
+    {"main.bmp", drawMainPicture, 285, 210, 24, 179814},
+    {"mask.bmp", drawMaskPicture, 285, 210, 8, 61558},
+    {"active.bmp", drawCaptionButtons, 75, 263, 24, 60018},
+    {"hintwindow.bmp", drawHintWindow, 28, 21, 24, 1818},
+    {"pw.bmp", drawPopupWindow, 93, 55, 24, 15454},
+    {"menuitems.bmp", drawMenuItems, 132, 126, 24, 49950},
+    {"controls.bmp", drawControls, 556, 410, 24, 683934},
+    {"mdibg.bmp", drawMdiBackground, 219, 178, 24, 117534},
+    {"pwmask.bmp", drawPopupWindowMask, 93, 55, 4, 2758},
+    {"hintwindowmask.bmp", drawHintWindowMask, 28, 21, 1, 146},
+};
+
+bool writeFile(const QString& path, const QByteArray& data) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    std::fprintf(stderr, "vornaxel-skinart: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+bool makeFolder(const QString& folder) {
+  if (QDir().mkpath(folder)) return true;
+  std::fprintf(stderr, "vornaxel-skinart: cannot create %s\n", qPrintable(folder));
+  return false;
+}
+
+int writeSkinPictures(const QString& folder) {
+  const QStringList problems = layoutProblems(controlFaces(), {kControlsWidth, kControlsHeight});
+  for (const QString& problem : problems)
+    std::fprintf(stderr, "vornaxel-skinart: controls.bmp: %s\n", qPrintable(problem));
+  if (!problems.isEmpty() || !makeFolder(folder)) return 1;
+
+  for (const Picture& picture : kPictures) {
+    const QImage image = picture.draw();
+    const QByteArray bmp = encodeBmp(image, picture.bitsPerPixel);
+    if (image.width() != picture.width || image.height() != picture.height ||
+        bmp.size() != picture.bytes ||
+        bmpFileSize(image.width(), image.height(), picture.bitsPerPixel) != picture.bytes) {
+      std::fprintf(stderr, "vornaxel-skinart: %s came out as %dx%d, %lld bytes\n", picture.file,
+                   image.width(), image.height(), static_cast<long long>(bmp.size()));
+      return 1;
+    }
+    if (!writeFile(QDir(folder).filePath(picture.file), bmp)) return 1;
+  }
+  return 0;
+}
+
+int writeIcons(const QString& folder) {
+  if (!makeFolder(folder)) return 1;
+  for (int size : {16, 32, 48}) {
+    const QString path = QDir(folder).filePath(QString("vornaxel-%1.png").arg(size));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !drawChimpIcon(size).save(&file, "PNG") ||
+        !file.commit()) {
+      std::fprintf(stderr, "vornaxel-skinart: cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int printLayout() {
+  for (const NamedRect& face : controlFaces()) {
+    const QRect& r = face.rect;
+    std::printf("%s %d,%d,%d,%d\n", qPrintable(face.name), r.left(), r.top(), r.right() + 1,
+                r.bottom() + 1);
+  }
+  return 0;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: vornaxel-skinart OUTDIR\n"
+               "       vornaxel-skinart --icon OUTDIR\n"
+               "       vornaxel-skinart --layout\n"
+               "       vornaxel-skinart --mockup FILE\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QStringList args = [&] {
+    QStringList list;
+    for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+    return list;
+  }();
+  if (args.size() == 1 && args[0] == "--layout") return printLayout();
+  if (args.size() == 2 && args[0] == "--icon") return writeIcons(args[1]);
+  if (args.size() == 2 && args[0] == "--mockup") {
+    // Text needs fonts, which need an application; pictures alone do not.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return composeMockup().save(args[1], "PNG") ? 0 : 1;
+  }
+  if (args.size() == 1 && !args[0].startsWith("--")) return writeSkinPictures(args[0]);
+  return usage();
+}
