@@ -1,0 +1,31 @@
+#pragma once
+
+// Banner pictures are loaded by their file name's extension, from a short list of formats,
+// the way the design's picture class did: no guessing from the content, so a PNG stays a PNG
+// that does not load, whatever its name says.
+
+#include <QImage>
+#include <QMovie>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace vornaxel::Communal {
+
+// A picture that cannot be loaded; what() is UTF-8 and names the file and the reason.
+class BannerLoadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct BannerPicture {
+  QImage still;                   // set when the picture has one frame
+  std::unique_ptr<QMovie> movie;  // set instead for a GIF of several frames
+};
+
+// `file` is a local 8-bit path. Extensions, without regard to case: bmp, ico, emf, wmf, gif,
+// jpg, jpeg. Throws BannerLoadError for any other extension, for a format this platform has no
+// reader for (emf, wmf here) and for content that does not decode as the extension says.
+BannerPicture LoadBannerPicture(const std::string& file);
+
+}  // namespace vornaxel::Communal

@@ -1,0 +1,95 @@
+#include "promo/download_file.h"
+
+#include <curl/curl.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <memory>
+#include <mutex>
+
+#include "vornaxel/config.h"
+
+namespace vornaxel::Communal {
+
+namespace {
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* target) {
+  const size_t length = size * count;
+  auto* file = static_cast<QSaveFile*>(target);
+  // Returning less than given makes curl abort the transfer as failed.
+  return file->write(data, static_cast<qint64>(length)) == static_cast<qint64>(length) ? length : 0;
+}
+
+bool isHttpScheme(const char* scheme) {
+  if (scheme == nullptr) {
+    return false;
+  }
+  const QByteArray lower = QByteArray(scheme).toLower();
+  return lower == "http" || lower == "https";
+}
+
+}  // namespace
+
+DownloadLimits DownloadLimits::fromBuild() {
+  return {config::kDownloadConnectTimeoutMs, config::kDownloadTimeoutMs};
+}
+
+bool DownloadFile(const std::string& address, const std::string& localFile) {
+  return DownloadFile(address, localFile, DownloadLimits::fromBuild());
+}
+
+bool DownloadFile(const std::string& address, const std::string& localFile,
+                  const DownloadLimits& limits) {
+  if (address.empty() || localFile.empty()) {
+    return false;
+  }
+  initCurlOnce();
+  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  if (!easy) {
+    return false;
+  }
+
+  // Without a commit the temporary file is removed and the target stays as it was.
+  QSaveFile body(QFile::decodeName(QByteArray::fromStdString(localFile)));
+  if (!body.open(QIODevice::WriteOnly)) {
+    return false;
+  }
+
+  CURL* h = easy.get();
+  // Addresses come from a downloaded file: nothing but the web may be fetched, at any hop.
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+  // Signals cannot interrupt a GUI program's name lookups safely.
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+
+  if (curl_easy_perform(h) != CURLE_OK) {
+    return false;
+  }
+  long status = 0;
+  const char* scheme = nullptr;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(h, CURLINFO_SCHEME, &scheme);
+  if (status < 200 || status > 299 || !isHttpScheme(scheme)) {
+    return false;
+  }
+  return body.commit();
+}
+
+}  // namespace vornaxel::Communal

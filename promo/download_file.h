@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace vornaxel::Communal {
+
+// Time limits of one download. Without them a site that accepts the connection and never
+// answers would hold the window back for good, since downloads run on the GUI thread.
+struct DownloadLimits {
+  long connectTimeoutMs;
+  long totalTimeoutMs;
+  static DownloadLimits fromBuild();  // the build-time settings
+};
+
+// Fetches an http or https address (redirects only to http or https) into `localFile`, a local
+// 8-bit path. True only when the final answer was 2xx and its body arrived whole. The body goes
+// to a temporary file beside the target, which replaces the target only on success: a failed
+// download leaves an existing file untouched. Synchronous; nothing is reported.
+bool DownloadFile(const std::string& address, const std::string& localFile);
+bool DownloadFile(const std::string& address, const std::string& localFile,
+                  const DownloadLimits& limits);
+
+}  // namespace vornaxel::Communal

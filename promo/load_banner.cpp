@@ -1,0 +1,75 @@
+#include "promo/load_banner.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+#include "common/gbk_text.h"
+#include "promo/download_file.h"
+#include "promo/setting_access.h"
+#include "promo/settings_file.h"
+
+namespace vornaxel::Communal {
+
+namespace {
+
+constexpr unsigned char kRead = 0;
+
+bool isFile(const std::string& path) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isFile();
+}
+
+}  // namespace
+
+void LoadBanner(LinkImage& banner, const std::string& keyName, const std::string& productCode,
+                const PromoPlace& place) {
+  const std::string settingsFile = SettingsFilePath(place);
+  banner.resize(banner.width(), kBannerHeight);
+  const std::string pictureAddress =
+      AccessSettingValue(settingsFile, kRead, productCode + "path", keyName, {});
+  const std::string clickAddress =
+      AccessSettingValue(settingsFile, kRead, productCode + "link", keyName, {});
+  const std::string cacheFile = BannerCachePath(place, keyName, pictureAddress);
+
+  if (DownloadFile(pictureAddress, cacheFile) || isFile(cacheFile)) {
+    BannerPicture picture = LoadBannerPicture(cacheFile);
+    if (picture.movie) {
+      banner.setAnimation(std::move(picture.movie));
+    } else {
+      banner.setPicture(picture.still);
+    }
+    banner.setUrl(fromGbk(clickAddress));
+    return;
+  }
+
+  PaintFallbackBanner(banner);
+  banner.setUrl(fromGbk(place.siteBaseAddress));
+}
+
+void PaintFallbackBanner(LinkImage& banner) {
+  QImage canvas = banner.currentPicture();
+  if (canvas.isNull()) {
+    canvas = QImage(banner.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+  } else {
+    canvas = canvas.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  {
+    QPainter painter(&canvas);
+    // A fresh canvas: black pen and text, solid white brush, the default font. Only the pen
+    // turns red.
+    painter.setPen(Qt::red);
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, 0, 9, 9);  // the box covering (0,0) up to, not including, (10,10)
+
+    painter.setPen(Qt::black);
+    painter.setFont(banner.font());
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Qt::white);
+    painter.drawText(QRect(QPoint(0, 0), canvas.size()), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("点击领取神秘大奖！"));
+  }
+  banner.setPicture(canvas);
+}
+
+}  // namespace vornaxel::Communal

@@ -1,0 +1,29 @@
+#pragma once
+
+// One scrambled value in an INI file, read or written in a single call, the way the promotion
+// settings file is used: names without regard to case, an empty text for anything missing.
+
+#include <stdexcept>
+#include <string>
+
+namespace vornaxel::Communal {
+
+// Raised when a write cannot be carried out; what() names the file (UTF-8).
+class SettingsWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Longest stored text a read sees; longer ones are cut, as the profile-string buffer did.
+inline constexpr std::size_t kStoredValueReadLimit = 2047;
+
+// Mode 1 writes: `value` is scrambled and stored under section/key, creating the file, the
+// section and the key as needed and keeping everything else; the result is empty.
+// Any other mode reads: the stored text (empty when the file, section or key is missing) is
+// unscrambled and returned; `value` is ignored. All texts are GBK bytes; `iniFile` is a local
+// 8-bit path. Throws SettingsWriteError when a write fails; a read never throws.
+std::string AccessSettingValue(const std::string& iniFile, unsigned char mode,
+                               const std::string& section, const std::string& key,
+                               const std::string& value);
+
+}  // namespace vornaxel::Communal

@@ -1,0 +1,31 @@
+#pragma once
+
+// The maker's settings file: downloaded from the site at every showing of the window and
+// kept beside the program, and the names derived from it.
+
+#include <string>
+#include <string_view>
+
+#include "promo/promo_place.h"
+
+namespace vornaxel::Communal {
+
+inline constexpr std::string_view kSettingsFileName = "SetConfig.ini";
+
+// Local path of the settings file in the program folder.
+std::string SettingsFilePath(const PromoPlace& place);
+
+// Downloads SiteBaseAddress + productCode + ".rar" over the settings file; true on success.
+// A failure leaves the previous file in place.
+bool FetchSettingsFile(const std::string& productCode, const PromoPlace& place);
+
+// A file name's extension, as Windows tools take it: from the last "." to the end, unless a
+// "\" or ":" follows that "."; otherwise empty. A "/" does not stop it.
+std::string FileNameExtension(std::string_view name);
+
+// Where a banner's picture is cached: program folder + key name + the picture address's
+// extension.
+std::string BannerCachePath(const PromoPlace& place, std::string_view keyName,
+                            std::string_view pictureAddress);
+
+}  // namespace vornaxel::Communal

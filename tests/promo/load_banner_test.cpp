@@ -1,0 +1,261 @@
+#include "promo/load_banner.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "common/gbk_text.h"
+#include "promo/setting_access.h"
+#include "promo/settings_file.h"
+#include "test_site.h"
+
+namespace vornaxel::Communal {
+namespace {
+
+using testing::fixture;
+using testing::TestSite;
+
+QByteArray encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, format)) << format;
+  return bytes;
+}
+
+QImage solid(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// A program folder, a site serving qzv.rar and pictures, and the two banners as the window
+// holds them.
+class LoadBannerTest : public ::testing::Test {
+ protected:
+  LoadBannerTest() {
+    place_ = {site_.address(), QFile::encodeName(folder_.path() + "/").toStdString()};
+    img1_.resize(227, 47);
+    img2_.resize(300, 113);
+  }
+
+  struct Banner {
+    std::string key, picture, link;
+  };
+  // Publishes a settings file naming these banners, written in the stored form.
+  void publish(const std::vector<Banner>& banners) {
+    QTemporaryDir scratch;
+    const std::string file = QFile::encodeName(scratch.filePath("qzv.ini")).toStdString();
+    for (const Banner& b : banners) {
+      AccessSettingValue(file, 1, "qzvpath", b.key, b.picture);
+      AccessSettingValue(file, 1, "qzvlink", b.key, b.link);
+    }
+    QFile written(QString::fromStdString(file));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    site_.put("qzv.rar", written.readAll());
+  }
+  void putLocal(const QString& name, const QByteArray& bytes) {
+    QFile file(folder_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray local(const QString& name) const {
+    QFile file(folder_.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+  }
+  QStringList folderFiles() const {
+    return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  static bool showsFallback(const LinkImage& banner) {
+    const QImage picture = banner.currentPicture();
+    if (picture.size() != banner.size()) {
+      return false;
+    }
+    // Dark text in the top-left corner on white, and white far to the right.
+    int dark = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        dark += qGray(picture.pixel(x, y)) < 100;
+      }
+    }
+    return dark > 20 &&
+           picture.pixel(picture.width() - 1, picture.height() - 1) == qRgb(255, 255, 255);
+  }
+
+  TestSite site_;
+  QTemporaryDir folder_;
+  PromoPlace place_;
+  LinkImage img1_;
+  LinkImage img2_;
+};
+
+TEST_F(LoadBannerTest, NetworkPicturesAreCachedShownAndLinked) {
+  site_.put("top.gif", fixture("animated.gif"));
+  // Larger than the banner, with marks at the banner's top-left and bottom-right corners.
+  QImage memo = solid({400, 60}, Qt::blue);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(290, 38)}) {
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        memo.setPixel(corner + QPoint(x, y), qRgb(255, 0, 0));
+      }
+    }
+  }
+  site_.put("pics/memo.bmp", encoded(memo, "bmp"));
+  publish({{"fname1", site_.address("top.gif"), "https://maker.example/top"},
+           {"fname2", site_.address("pics/memo.bmp"), "http://maker.example/memo"}});
+  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+
+  LoadBanner(img1_, "fname1", "qzv", place_);
+  LoadBanner(img2_, "fname2", "qzv", place_);
+
+  EXPECT_EQ(img1_.size(), QSize(227, 48));
+  EXPECT_EQ(img2_.size(), QSize(300, 48));
+  EXPECT_EQ(img1_.url(), "https://maker.example/top");
+  EXPECT_EQ(img2_.url(), "http://maker.example/memo");
+  EXPECT_EQ(local("fname1.gif"), fixture("animated.gif"));
+  EXPECT_EQ(folderFiles(), (QStringList{"SetConfig.ini", "fname1.gif", "fname2.bmp"}));
+
+  ASSERT_NE(img1_.animation(), nullptr);
+  EXPECT_EQ(img1_.animation()->state(), QMovie::Running);
+  EXPECT_EQ(img1_.animation()->frameCount(), 2);
+
+  // Drawn at its own size from the top-left corner, clipped: neither stretched nor centred.
+  const QImage shown = img2_.grab().toImage();
+  EXPECT_EQ(img2_.currentPicture().size(), QSize(400, 60));
+  ASSERT_EQ(shown.size(), QSize(300, 48));
+  EXPECT_EQ(shown.pixel(2, 2), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(12, 12), qRgb(0, 0, 255));
+  EXPECT_EQ(shown.pixel(295, 43), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(285, 43), qRgb(0, 0, 255));
+}
+
+TEST_F(LoadBannerTest, FailedDownloadShowsTheCachedCopyWithTheCurrentLink) {
+  putLocal("fname1.bmp", encoded(solid({50, 20}, Qt::green), "bmp"));
+  publish({{"fname1", site_.address("gone.bmp"), "http://maker.example/new-link"}});
+  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+
+  LoadBanner(img1_, "fname1", "qzv", place_);
+
+  EXPECT_EQ(img1_.currentPicture().size(), QSize(50, 20));
+  EXPECT_EQ(img1_.currentPicture().pixel(0, 0), qRgb(0, 255, 0));
+  EXPECT_EQ(img1_.url(), "http://maker.example/new-link");
+}
+
+TEST_F(LoadBannerTest, NothingAtAllPaintsTheFallbackLinkedToTheSite) {
+  site_.stop();
+  EXPECT_FALSE(FetchSettingsFile("qzv", place_));
+
+  LoadBanner(img1_, "fname1", "qzv", place_);
+  LoadBanner(img2_, "fname2", "qzv", place_);
+
+  for (const LinkImage* banner : {&img1_, &img2_}) {
+    EXPECT_TRUE(showsFallback(*banner));
+    EXPECT_EQ(banner->url().toStdString(), place_.siteBaseAddress);
+  }
+  EXPECT_TRUE(folderFiles().isEmpty()) << folderFiles().join(",").toStdString();
+}
+
+TEST_F(LoadBannerTest, SettingsWithoutAPictureFallBackUnlessAKeyNamedFileExists) {
+  publish({{"fname1", "", "http://maker.example/1"}});
+  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+  // No extension: the cache name is the key name alone, which no picture class reads.
+  putLocal("fname2", encoded(solid({5, 5}, Qt::red), "bmp"));
+
+  LoadBanner(img1_, "fname1", "qzv", place_);
+  EXPECT_TRUE(showsFallback(img1_));
+  EXPECT_THROW(LoadBanner(img2_, "fname2", "qzv", place_), BannerLoadError);
+}
+
+TEST_F(LoadBannerTest, AddressWhoseLastDotIsFollowedBySlashFallsBack) {
+  site_.put("dir.d/pic", encoded(solid({5, 5}, Qt::red), "bmp"));
+  publish({{"fname1", site_.address("dir.d/pic"), "http://maker.example/1"}});
+  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+
+  LoadBanner(img1_, "fname1", "qzv", place_);
+
+  EXPECT_TRUE(showsFallback(img1_));
+  EXPECT_EQ(img1_.url().toStdString(), place_.siteBaseAddress);
+  EXPECT_EQ(folderFiles(), QStringList{"SetConfig.ini"});
+}
+
+TEST_F(LoadBannerTest, PictureThatCannotBeLoadedRaisesAnErrorNamingTheFile) {
+  site_.put("top.png", encoded(solid({20, 20}, Qt::red), "png"));
+  publish({{"fname1", site_.address("top.png"), "http://maker.example/1"}});
+  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+
+  try {
+    LoadBanner(img1_, "fname1", "qzv", place_);
+    FAIL() << "no error";
+  } catch (const BannerLoadError& error) {
+    const std::string expectedFile = place_.programFolder + "fname1.png";
+    EXPECT_NE(std::string(error.what()).find(expectedFile), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find(".png"), std::string::npos);
+  }
+  // Downloaded, but the banner is left as it was apart from its height.
+  EXPECT_EQ(local("fname1.png"), encoded(solid({20, 20}, Qt::red), "png"));
+  EXPECT_FALSE(img1_.hasPicture());
+  EXPECT_TRUE(img1_.url().isEmpty());
+  EXPECT_EQ(img1_.height(), 48);
+}
+
+// Extension to picture class, without regard to case, and content that must match it.
+TEST_F(LoadBannerTest, PictureClassComesFromTheExtension) {
+  const QImage red = solid({16, 16}, Qt::red);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool loads;
+    bool animated;
+  } cases[] = {
+      {"a.bmp", encoded(red, "bmp"), true, false},
+      {"a.BMP", encoded(red, "bmp"), true, false},
+      {"a.ico", encoded(red, "ico"), true, false},
+      {"a.jpg", encoded(red, "jpeg"), true, false},
+      {"a.JPEG", encoded(red, "jpeg"), true, false},
+      {"a.gif", fixture("still.gif"), true, false},
+      {"a.GIF", fixture("animated.gif"), true, true},
+      {"a.png", encoded(red, "png"), false, false},
+      {"a.emf", QByteArray(64, '\x01'), false, false},
+      {"a.wmf", QByteArray(64, '\x01'), false, false},
+      {"a.tif", encoded(red, "bmp"), false, false},
+      {"png-inside.jpg", encoded(red, "png"), false, false},
+      {"png-inside.gif", encoded(red, "png"), false, false},
+      {"broken.gif", QByteArray("GIF89a\x10\x00"), false, false},
+      {"empty.bmp", QByteArray(), false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    site_.put(c.name, c.bytes);
+    const QString extension = QString(c.name).mid(QString(c.name).lastIndexOf('.'));
+    publish({{"fname1", site_.address(c.name), "http://maker.example/1"}});
+    ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+    LinkImage banner;
+    banner.resize(227, 47);
+    if (c.loads) {
+      EXPECT_NO_THROW(LoadBanner(banner, "fname1", "qzv", place_));
+      EXPECT_TRUE(banner.hasPicture());
+      EXPECT_EQ(banner.animation() != nullptr, c.animated);
+      EXPECT_EQ(local("fname1" + extension), c.bytes);
+    } else {
+      EXPECT_THROW(LoadBanner(banner, "fname1", "qzv", place_), BannerLoadError);
+      EXPECT_FALSE(banner.hasPicture());
+    }
+  }
+}
+
+TEST_F(LoadBannerTest, FallbackDrawsOnThePictureTheBannerAlreadyHolds) {
+  img1_.setPicture(solid({30, 30}, Qt::blue));
+  PaintFallbackBanner(img1_);
+  const QImage painted = img1_.currentPicture();
+  EXPECT_EQ(painted.size(), QSize(30, 30));
+  EXPECT_EQ(QColor(painted.pixel(29, 29)), QColor(Qt::blue));
+}
+
+}  // namespace
+}  // namespace vornaxel::Communal

@@ -1,0 +1,166 @@
+#include "promo/setting_access.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+#include "common/gbk_text.h"
+#include "promo/settings_codec.h"
+#include "vornaxel/config.h"
+
+namespace vornaxel::Communal {
+namespace {
+
+constexpr unsigned char kRead = 0;
+constexpr unsigned char kWrite = 1;
+
+class SettingAccess : public ::testing::Test {
+ protected:
+  std::string path(const QString& name) const {
+    return QFile::encodeName(dir_.filePath(name)).toStdString();
+  }
+  void writeText(const QString& name, const QByteArray& text) {
+    QFile file(dir_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QByteArray readText(const QString& name) const {
+    QFile file(dir_.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  std::string read(const std::string& file, const std::string& section, const std::string& key) {
+    return AccessSettingValue(file, kRead, section, key, "ignored");
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(SettingAccess, WriteCreatesFileAndReadGivesTheValueBack) {
+  const std::string file = path("SetConfig.ini");
+  const std::string address = gbkFromUtf8("http://例子.测试/横幅.gif");
+  EXPECT_EQ(AccessSettingValue(file, kWrite, "qzvpath", "fname1", address), "");
+  EXPECT_EQ(read(file, "qzvpath", "fname1"), address);
+
+  // Stored form: the key, "=", the scrambled upper-case hex, nothing else.
+  const QByteArray expectedLine = QByteArray("fname1=") + QByteArray::fromStdString(ScrambleValue(
+                                                              address, config::kScrambleKey));
+  EXPECT_TRUE(readText("SetConfig.ini").split('\n').contains(expectedLine))
+      << readText("SetConfig.ini").toStdString();
+}
+
+TEST_F(SettingAccess, MissingFileSectionOrKeyReadsAsEmpty) {
+  const std::string file = path("SetConfig.ini");
+  AccessSettingValue(file, kWrite, "qzvpath", "fname1", "http://a.example/1.gif");
+  const struct {
+    std::string file, section, key;
+  } cases[] = {
+      {path("absent.ini"), "qzvpath", "fname1"},
+      {path("no-folder/SetConfig.ini"), "qzvpath", "fname1"},
+      {file, "qzvlink", "fname1"},
+      {file, "qzvpath", "fname2"},
+      {path(""), "qzvpath", "fname1"},  // a folder, not a file
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(read(c.file, c.section, c.key), "") << c.file << " [" << c.section << "] " << c.key;
+  }
+}
+
+TEST_F(SettingAccess, SectionAndKeyNamesIgnoreCase) {
+  const std::string file = path("SetConfig.ini");
+  AccessSettingValue(file, kWrite, "QzvPath", "FNAME1", "first");
+  EXPECT_EQ(read(file, "qzvpath", "fname1"), "first");
+  // Writing under another spelling replaces the value instead of adding a second key.
+  AccessSettingValue(file, kWrite, "qzvpath", "fname1", "second");
+  EXPECT_EQ(read(file, "QZVPATH", "Fname1"), "second");
+  EXPECT_EQ(readText("SetConfig.ini").count("="), 1);
+}
+
+TEST_F(SettingAccess, EveryModeButOneReads) {
+  const std::string file = path("SetConfig.ini");
+  AccessSettingValue(file, kWrite, "s", "k", "value");
+  for (const unsigned char mode : {0, 2, 255}) {
+    EXPECT_EQ(AccessSettingValue(file, mode, "s", "k", "other"), "value") << int(mode);
+  }
+  EXPECT_EQ(read(file, "s", "k"), "value");
+}
+
+TEST_F(SettingAccess, WriteKeepsTheRestOfTheFile) {
+  writeText("SetConfig.ini",
+            "; published settings\r\n"
+            "[other]\r\n"
+            "a=1\r\n"
+            "[qzvpath]\r\n"
+            "fname2=" +
+                QByteArray::fromStdString(ScrambleValue("two", config::kScrambleKey)) +
+                "\r\n"
+                "[qzvlink]\r\n"
+                "fname1=" +
+                QByteArray::fromStdString(ScrambleValue("link", config::kScrambleKey)) + "\r\n");
+  const std::string file = path("SetConfig.ini");
+  AccessSettingValue(file, kWrite, "qzvpath", "fname1", "one");
+  AccessSettingValue(file, kWrite, "new", "k", "v");
+
+  EXPECT_EQ(read(file, "qzvpath", "fname1"), "one");
+  EXPECT_EQ(read(file, "qzvpath", "fname2"), "two");
+  EXPECT_EQ(read(file, "qzvlink", "fname1"), "link");
+  EXPECT_EQ(read(file, "new", "k"), "v");
+  const QByteArray text = readText("SetConfig.ini");
+  EXPECT_TRUE(text.contains("; published settings")) << text.toStdString();
+  EXPECT_TRUE(text.contains("a=1")) << text.toStdString();
+}
+
+TEST_F(SettingAccess, ReadsHandWrittenFilesLikeTheProfileFunctions) {
+  const QByteArray stored = QByteArray::fromStdString(ScrambleValue("abc", config::kScrambleKey));
+  writeText("hand.ini",
+            "[QZVPATH]\n"
+            "fname1 = " +
+                stored +
+                "  \n"  // spaces around the value
+                "fname1=" +
+                stored.left(2) +
+                "\n"  // a duplicate: the first one counts
+                "lower=" +
+                stored.toLower() +
+                "\n"  // lower-case digits: the digit rule, no error
+                "junk=zz!\n");
+  const std::string file = path("hand.ini");
+  EXPECT_EQ(read(file, "qzvpath", "fname1"), "abc");
+  EXPECT_EQ(read(file, "qzvpath", "lower"),
+            UnscrambleValue(stored.toLower().toStdString(), config::kScrambleKey));
+  EXPECT_EQ(read(file, "qzvpath", "junk").size(), 2u);
+}
+
+TEST_F(SettingAccess, ReadSeesAtMost2047StoredCharacters) {
+  const std::string file = path("long.ini");
+  std::string plain;
+  for (int i = 0; i < 1500; ++i) {
+    plain += static_cast<char>('a' + i % 26);
+  }
+  AccessSettingValue(file, kWrite, "s", "k", plain);
+  EXPECT_EQ(read(file, "s", "k"), plain.substr(0, 1023));
+
+  AccessSettingValue(file, kWrite, "s", "exact", plain.substr(0, 1023));
+  EXPECT_EQ(read(file, "s", "exact"), plain.substr(0, 1023));
+}
+
+TEST_F(SettingAccess, WriteThatCannotBeCarriedOutNamesTheFile) {
+  const std::string file = path("no-such-folder/SetConfig.ini");
+  try {
+    AccessSettingValue(file, kWrite, "s", "k", "v");
+    FAIL() << "no error";
+  } catch (const SettingsWriteError& error) {
+    EXPECT_NE(std::string(error.what()).find("no-such-folder/SetConfig.ini"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_FALSE(QDir(dir_.filePath("no-such-folder")).exists());
+
+  // A folder where the file should be: neither readable as a file nor writable.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.ini"));
+  EXPECT_THROW(AccessSettingValue(path("taken.ini"), kWrite, "s", "k", "v"), SettingsWriteError);
+}
+
+}  // namespace
+}  // namespace vornaxel::Communal

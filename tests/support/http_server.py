@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""A small web site for download tests, on 127.0.0.1 only.
+
+Serves the files of a folder and, under /_/, answers that misbehave on purpose:
+  /_/status/CODE         that status with a short body
+  /_/redirect?to=URL     302 to URL (any scheme, so refused redirects can be tried)
+  /_/stall               reads the request, then sends nothing for a long time
+  /_/cut/LENGTH          promises LENGTH bytes, sends half of them, then drops the connection
+
+Prints the port on the first line of stdout once it listens. Appends every requested path
+to the log file, one a line, before answering, so a test can see what was asked for.
+
+Usage: http_server.py ROOT_FOLDER LOG_FILE
+"""
+
+import http.server
+import os
+import socket
+import sys
+import time
+import urllib.parse
+
+STALL_SECONDS = 120
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def _send(self, code, body, headers=()):
+        self.send_response(code)
+        self.send_header("Content-Length", str(len(body)))
+        for name, value in headers:
+            self.send_header(name, value)
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        with open(self.server.log_file, "a", encoding="utf-8") as log:
+            log.write(self.path + "\n")
+        parsed = urllib.parse.urlsplit(self.path)
+        parts = parsed.path.strip("/").split("/")
+        if parts[0] == "_":
+            self._special(parts[1:], urllib.parse.parse_qs(parsed.query))
+            return
+        relative = urllib.parse.unquote(parsed.path).lstrip("/")
+        local = os.path.realpath(os.path.join(self.server.root, relative))
+        if not local.startswith(self.server.root + os.sep) or not os.path.isfile(local):
+            self._send(404, b"not found")
+            return
+        with open(local, "rb") as f:
+            self._send(200, f.read())
+
+    def _special(self, parts, query):
+        kind = parts[0] if parts else ""
+        if kind == "status":
+            code = int(parts[1])
+            self._send(code, b"" if code in (204, 304) else ("status %d" % code).encode())
+        elif kind == "redirect":
+            self._send(302, b"moved", [("Location", query["to"][0])])
+        elif kind == "stall":
+            time.sleep(STALL_SECONDS)
+        elif kind == "cut":
+            length = int(parts[1])
+            self.send_response(200)
+            self.send_header("Content-Length", str(length))
+            self.end_headers()
+            self.wfile.write(b"x" * (length // 2))
+            self.wfile.flush()
+            self.connection.shutdown(socket.SHUT_RDWR)
+            self.close_connection = True
+        else:
+            self._send(404, b"no such behaviour")
+
+
+def main():
+    root, log_file = sys.argv[1], sys.argv[2]
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    server.root = os.path.realpath(root)
+    server.log_file = log_file
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()

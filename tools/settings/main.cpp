@@ -1,0 +1,85 @@
+// vornaxel-settings: writes and reads values of a promotion settings file in its stored form,
+// so the maker can publish one.
+//
+//   vornaxel-settings set FILE SECTION KEY VALUE
+//   vornaxel-settings get FILE SECTION KEY
+//
+// Texts on the command line are UTF-8; in the file they are GBK, scrambled.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "common/gbk_text.h"
+#include "promo/setting_access.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFileError = 1;
+
+constexpr unsigned char kRead = 0;
+constexpr unsigned char kWrite = 1;
+
+int usage(const char* problem) {
+  std::fprintf(stderr,
+               "vornaxel-settings: %s\n"
+               "usage: vornaxel-settings set FILE SECTION KEY VALUE\n"
+               "       vornaxel-settings get FILE SECTION KEY\n"
+               "Writes or reads one value of a settings file (such as SetConfig.ini or the\n"
+               "site's qzv.rar) in the scrambled form the program reads. Command-line texts\n"
+               "are UTF-8; the file holds GBK.\n",
+               problem);
+  return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Only for the text codecs of Qt Core; no event loop runs.
+  QCoreApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments().mid(1);
+  if (args.isEmpty()) {
+    return usage("no command given");
+  }
+  const QString command = args.front();
+  if (command != "set" && command != "get") {
+    return usage("unknown command (use set or get)");
+  }
+  const qsizetype expected = command == "set" ? 5 : 4;
+  if (args.size() != expected) {
+    return usage(command == "set" ? "set takes FILE SECTION KEY VALUE"
+                                  : "get takes FILE SECTION KEY");
+  }
+  const std::string file = QFile::encodeName(args[1]).toStdString();
+  const std::string section = vornaxel::toGbk(args[2]);
+  const std::string key = vornaxel::toGbk(args[3]);
+  if (section.empty() || key.empty()) {
+    return usage("SECTION and KEY must not be empty");
+  }
+
+  try {
+    if (command == "set") {
+      const std::string value = vornaxel::toGbk(args[4]);
+      if (value.find('\0') != std::string::npos) {
+        return usage("VALUE must not hold a NUL character");
+      }
+      vornaxel::Communal::AccessSettingValue(file, kWrite, section, key, value);
+      return 0;
+    }
+    if (!QFileInfo(args[1]).isFile()) {
+      std::fprintf(stderr, "vornaxel-settings: no settings file \"%s\"\n",
+                   args[1].toUtf8().constData());
+      return kFileError;
+    }
+    const std::string value = vornaxel::Communal::AccessSettingValue(file, kRead, section, key, {});
+    std::printf("%s\n", vornaxel::fromGbk(value).toUtf8().constData());
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vornaxel-settings: %s\n", error.what());
+    return kFileError;
+  }
+}
