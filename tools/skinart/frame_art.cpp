@@ -78,8 +78,8 @@ QImage drawMainPicture() {
 
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const int d = depth[size_t(y * w + x)];
-      if (d == 0) continue;  // cut away by the mask
+      if (!insideShape(x, y, w, h, kWindowCorners)) continue;  // cut away by the mask
+      const int d = depth[size_t(y * w + x)] == 0 ? 99 : depth[size_t(y * w + x)];
       const bool inClient =
           x >= kBorder && x < clientRight && y >= kTitleHeight && y < clientBottom;
       QRgb c;

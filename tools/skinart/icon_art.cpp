@@ -27,12 +27,12 @@ QImage drawChimpIcon(int size) {
   const double line = small ? 3.0 : size <= 32 ? 1.9 : 1.5;
 
   // Ears, well out to the sides as a chimpanzee's are.
-  for (double cx : {6.5, 41.5}) {
+  for (double cx : {6.0, 42.0}) {
     p.setPen(Qt::NoPen);
     p.setBrush(kFurLight);
-    p.drawEllipse(QPointF(cx, 24), 6.5, 7.5);
+    p.drawEllipse(QPointF(cx, 24), 6.8, 8.0);
     p.setBrush(kSkinShade);
-    p.drawEllipse(QPointF(cx + (cx < 24 ? 0.3 : -0.3), 24.5), 3.8, 4.8);
+    p.drawEllipse(QPointF(cx + (cx < 24 ? 0.4 : -0.4), 24.5), 4.2, 5.4);
   }
 
   // Head of dark fur.
@@ -84,12 +84,12 @@ QImage drawChimpIcon(int size) {
     p.drawEllipse(QPointF(22.0, 28.5), 1.3, 1.0);
     p.drawEllipse(QPointF(26.0, 28.5), 1.3, 1.0);
   }
-  QPen mouth(kFeature, line, Qt::SolidLine, Qt::RoundCap);
+  QPen mouth(kFeature, small ? 2.4 : line, Qt::SolidLine, Qt::RoundCap);
   p.setPen(mouth);
   p.setBrush(Qt::NoBrush);
   QPainterPath smile;
-  smile.moveTo(15.5, 34.0);
-  smile.quadTo(24, 39.5, 32.5, 34.0);
+  smile.moveTo(small ? 17.0 : 15.5, 34.5);
+  smile.quadTo(24, small ? 38.0 : 39.5, small ? 31.0 : 32.5, 34.5);
   p.drawPath(smile);
   p.end();
   return img.convertToFormat(QImage::Format_ARGB32);
