@@ -87,11 +87,11 @@ QPen glyphPen(QColor c, double width = 2.0) {
 }
 
 void closeSymbol(QPainter& p, QColor c) {
-  QPen pen = glyphPen(c, 2.2);
+  QPen pen = glyphPen(c, 2.4);
   pen.setCapStyle(Qt::RoundCap);
   p.setPen(pen);
-  p.drawLine(QPointF(6.5, 6.5), QPointF(14.5, 14.5));
-  p.drawLine(QPointF(14.5, 6.5), QPointF(6.5, 14.5));
+  p.drawLine(QPointF(6.0, 6.0), QPointF(15.0, 15.0));
+  p.drawLine(QPointF(15.0, 6.0), QPointF(6.0, 15.0));
 }
 
 void maximiseSymbol(QPainter& p, QColor c) {

@@ -64,8 +64,8 @@ bool diagonalToOutside(int x, int y, int w, int h) {
 
 QRgb titleBandRow(int y) {
   // Glassy two-tone band: a pale upper half over a deeper sky-blue lower half.
-  if (y <= 12) return rowGradient(0xFFF8FBFF, 0xFFE5EEFC, y - 2, 11);
-  return rowGradient(0xFFD2E2F9, 0xFFB9D1F3, y - 13, 13);
+  if (y <= 12) return rowGradient(0xFFF4F8FF, 0xFFDCE9FC, y - 2, 11);
+  return rowGradient(0xFFC5DBF8, 0xFFA9C7F1, y - 13, 13);
 }
 
 QImage drawMainPicture() {

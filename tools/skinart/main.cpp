@@ -11,41 +11,16 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
-#include <functional>
 
 #include "bmp_writer.h"
-#include "caption_button_art.h"
 #include "control_art.h"
-#include "frame_art.h"
 #include "icon_art.h"
 #include "mockup.h"
-#include "popup_art.h"
+#include "skin_pictures.h"
 
 namespace {
 
 using namespace vornaxel::skinart;
-
-struct Picture {
-  const char* file;
-  std::function<QImage()> draw;
-  int width;
-  int height;
-  int bitsPerPixel;
-  qint64 bytes;  // the length the skin's picture table gives
-};
-
-const Picture kPictures[] = {
-    {"main.bmp", drawMainPicture, 285, 210, 24, 179814},
-    {"mask.bmp", drawMaskPicture, 285, 210, 8, 61558},
-    {"active.bmp", drawCaptionButtons, 75, 263, 24, 60018},
-    {"hintwindow.bmp", drawHintWindow, 28, 21, 24, 1818},
-    {"pw.bmp", drawPopupWindow, 93, 55, 24, 15454},
-    {"menuitems.bmp", drawMenuItems, 132, 126, 24, 49950},
-    {"controls.bmp", drawControls, 556, 410, 24, 683934},
-    {"mdibg.bmp", drawMdiBackground, 219, 178, 24, 117534},
-    {"pwmask.bmp", drawPopupWindowMask, 93, 55, 4, 2758},
-    {"hintwindowmask.bmp", drawHintWindowMask, 28, 21, 1, 146},
-};
 
 bool writeFile(const QString& path, const QByteArray& data) {
   QSaveFile file(path);
@@ -68,7 +43,7 @@ int writeSkinPictures(const QString& folder) {
     std::fprintf(stderr, "vornaxel-skinart: controls.bmp: %s\n", qPrintable(problem));
   if (!problems.isEmpty() || !makeFolder(folder)) return 1;
 
-  for (const Picture& picture : kPictures) {
+  for (const SkinPicture& picture : skinPictures()) {
     const QImage image = picture.draw();
     const QByteArray bmp = encodeBmp(image, picture.bitsPerPixel);
     if (image.width() != picture.width || image.height() != picture.height ||

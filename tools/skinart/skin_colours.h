@@ -10,10 +10,10 @@ inline constexpr QRgb kClient = 0xFFE3EEFD;
 inline constexpr QRgb kCaptionText = 0xFF3E6AAA;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
 
-inline constexpr QRgb kFrameOutline = 0xFF5A82BE;
-inline constexpr QRgb kFrameRim = 0xFFDCE8FA;
-inline constexpr QRgb kFrameBody = 0xFFC2D7F4;
-inline constexpr QRgb kFrameInnerEdge = 0xFF93B2E0;
+inline constexpr QRgb kFrameOutline = 0xFF4F78B8;
+inline constexpr QRgb kFrameRim = 0xFFE2ECFB;
+inline constexpr QRgb kFrameBody = 0xFFB8D1F3;
+inline constexpr QRgb kFrameInnerEdge = 0xFF88A9DA;
 
 inline constexpr QRgb kGlyph = 0xFF2C5796;
 inline constexpr QRgb kGlyphShadow = 0xFFFFFFFF;
