@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <functional>
 #include <stdexcept>
 
 #include "pixel_art.h"
@@ -116,21 +117,24 @@ void radioMark(QImage& img, const QRect& cell, bool checked, bool hover) {
   fillRect(img, cell, kGroupFill);
   QPainter p(&img);
   antialiased(p);
-  const QRectF ring = QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5);
-  QLinearGradient fill(ring.topLeft(), ring.bottomLeft());
-  fill.setColorAt(0, hover ? QColor(0xFFFFFF) : QColor(0xF4F8FE));
+  p.setPen(Qt::NoPen);
+  // A filled ring reads smoother at this size than a one-pixel stroke.
+  const QRectF outer = QRectF(cell).adjusted(1, 1, -1, -1);
+  p.setBrush(QColor(hover ? 0x3F7BD6 : 0x6F95CF));
+  p.drawEllipse(outer);
+  const QRectF inner = outer.adjusted(1.1, 1.1, -1.1, -1.1);
+  QLinearGradient fill(inner.topLeft(), inner.bottomLeft());
+  fill.setColorAt(0, hover ? QColor(0xFFFFFF) : QColor(0xF7FAFF));
   fill.setColorAt(1, hover ? QColor(0xCFE3FF) : QColor(0xDCE8F8));
   p.setBrush(fill);
-  p.setPen(QPen(QColor(hover ? 0x3F7BD6 : 0x6F95CF), 1.0));
-  p.drawEllipse(ring);
+  p.drawEllipse(inner);
   if (checked) {
-    const QPointF c = ring.center();
+    const QPointF c = inner.center();
     QRadialGradient dot(c - QPointF(1, 1), 4.5);
     dot.setColorAt(0, QColor(0x6FA0E8));
     dot.setColorAt(1, QColor(kMark));
-    p.setPen(Qt::NoPen);
     p.setBrush(dot);
-    p.drawEllipse(c, 3.3, 3.3);
+    p.drawEllipse(c, 3.2, 3.2);
   }
 }
 
@@ -189,7 +193,10 @@ void arrowButton(QImage& img, const QRect& r, Arrow dir, Look look) {
 
 // Grip lines in the middle of a thumb; the thumb is not tiled, so they may sit anywhere.
 void thumb(QImage& img, const QRect& r, bool vertical, Look look) {
-  drawBox(img, r, buttonStyle(look, kClient));
+  if (vertical)
+    drawBoxAcross(img, r, buttonStyle(look, kClient));
+  else
+    drawBox(img, r, buttonStyle(look, kClient));
   const QPoint c = r.center();
   for (int i = -2; i <= 2; i += 2) {
     for (int j = -3; j <= 3; ++j) {
@@ -271,182 +278,141 @@ void bevelFace(QImage& img, const QRect& r) {
   }
 }
 
-const std::vector<NamedRect> kFaces = {
-    // The faces the window's own controls use.
-    {"panel", ltrb(141, 4, 200, 56)},
-    {"groupbox", ltrb(352, 75, 411, 122)},
-    {"groupbox.check", ltrb(19, 75, 34, 90)},
-    {"groupbox.uncheck", ltrb(3, 75, 18, 90)},
-    {"radiobox", ltrb(59, 62, 92, 81)},
-    {"radiobox.hover", ltrb(59, 82, 92, 101)},
-    {"radiobox.check", ltrb(19, 59, 34, 74)},
-    {"radiobox.uncheck", ltrb(4, 59, 19, 74)},
-    {"radiobox.hover.check", ltrb(54, 3, 69, 18)},
-    {"radiobox.hover.uncheck", ltrb(39, 3, 54, 18)},
-    {"label", ltrb(98, 10, 134, 29)},
-    {"edit", ltrb(225, 98, 282, 119)},
-    {"memo", ltrb(67, 130, 126, 182)},
-    {"button", ltrb(458, 272, 500, 294)},
-    {"button.hover", ltrb(458, 298, 500, 320)},
-    {"button.pressed", ltrb(458, 324, 500, 346)},
-    {"button.disabled", ltrb(503, 272, 545, 294)},
-    // Faces for the other control kinds a skin describes.
-    {"checkbox.hover.uncheck", ltrb(3, 91, 18, 106)},
-    {"checkbox.hover.check", ltrb(19, 91, 34, 106)},
-    {"tab", ltrb(420, 4, 464, 26)},
-    {"tab.hover", ltrb(466, 4, 510, 26)},
-    {"tab.active", ltrb(420, 30, 464, 54)},
-    {"gauge", ltrb(420, 60, 510, 76)},
-    {"gauge.progress", ltrb(420, 80, 510, 90)},
-    {"vgauge", ltrb(516, 4, 532, 94)},
-    {"vgauge.progress", ltrb(536, 4, 546, 94)},
-    {"combobox", ltrb(420, 100, 490, 121)},
-    {"combobox.hover", ltrb(420, 124, 490, 145)},
-    {"updown.up", ltrb(494, 100, 511, 110)},
-    {"updown.down", ltrb(494, 111, 511, 121)},
-    {"updown.hover.up", ltrb(513, 100, 530, 110)},
-    {"updown.hover.down", ltrb(513, 111, 530, 121)},
-    {"updown.left", ltrb(494, 124, 504, 141)},
-    {"updown.right", ltrb(506, 124, 516, 141)},
-    {"updown.hover.left", ltrb(518, 124, 528, 141)},
-    {"updown.hover.right", ltrb(530, 124, 540, 141)},
-    {"htrackbar", ltrb(420, 152, 520, 158)},
-    {"htrackbar.thumb", ltrb(524, 146, 535, 164)},
-    {"htrackbar.thumb.hover", ltrb(538, 146, 549, 164)},
-    {"trackbar", ltrb(420, 170, 426, 260)},
-    {"trackbar.thumb", ltrb(430, 170, 448, 181)},
-    {"trackbar.thumb.hover", ltrb(430, 184, 448, 195)},
-    {"vsplitter", ltrb(460, 170, 466, 230)},
-    {"hsplitter", ltrb(470, 170, 530, 176)},
-    {"toolpanel", ltrb(470, 184, 530, 216)},
-    {"statusbar", ltrb(470, 222, 530, 242)},
-    {"hscrollbar", ltrb(10, 200, 110, 217)},
-    {"hscrollbar.left", ltrb(114, 200, 131, 217)},
-    {"hscrollbar.right", ltrb(133, 200, 150, 217)},
-    {"hscrollbar.thumb", ltrb(152, 200, 192, 217)},
-    {"hscrollbar.hover.left", ltrb(114, 219, 131, 236)},
-    {"hscrollbar.hover.right", ltrb(133, 219, 150, 236)},
-    {"hscrollbar.hover.thumb", ltrb(152, 219, 192, 236)},
-    {"vscrollbar", ltrb(10, 240, 27, 340)},
-    {"vscrollbar.up", ltrb(30, 240, 47, 257)},
-    {"vscrollbar.down", ltrb(30, 259, 47, 276)},
-    {"vscrollbar.thumb", ltrb(50, 240, 67, 280)},
-    {"vscrollbar.hover.up", ltrb(70, 240, 87, 257)},
-    {"vscrollbar.hover.down", ltrb(70, 259, 87, 276)},
-    {"vscrollbar.hover.thumb", ltrb(90, 240, 107, 280)},
-    {"controlbar", ltrb(200, 200, 300, 224)},
-    {"bigtoolbutton", ltrb(200, 230, 240, 270)},
-    {"bigtoolbutton.hover", ltrb(244, 230, 284, 270)},
-    {"bigtoolbutton.pressed", ltrb(288, 230, 328, 270)},
-    {"toolbutton", ltrb(200, 280, 222, 302)},
-    {"toolbutton.hover", ltrb(226, 280, 248, 302)},
-    {"toolbutton.pressed", ltrb(252, 280, 274, 302)},
-    {"expanel", ltrb(200, 310, 259, 370)},
-    {"bevel", ltrb(270, 310, 300, 340)},
-    {"header", ltrb(310, 310, 370, 330)},
-    {"header.hover", ltrb(310, 334, 370, 354)},
+using Paint = std::function<void(QImage&, const QRect&)>;
+
+struct Face {
+  NamedRect where;
+  Paint paint;
 };
 
-void drawFace(QImage& img, const QString& name, const QRect& r) {
-  if (name == "panel")
-    panelFace(img, r);
-  else if (name == "groupbox")
-    captionedFace(img, r, 13);
-  else if (name == "expanel")
-    captionedFace(img, r, 20);
-  else if (name == "groupbox.check")
-    checkMark(img, r, true, false);
-  else if (name == "groupbox.uncheck")
-    checkMark(img, r, false, false);
-  else if (name == "checkbox.hover.check")
-    checkMark(img, r, true, true);
-  else if (name == "checkbox.hover.uncheck")
-    checkMark(img, r, false, true);
-  else if (name == "radiobox")
-    fillRect(img, r, kGroupFill);
-  else if (name == "radiobox.hover")
-    drawBox(img, r, flatBox(0xFFC4D9F6, 0xFFE6F0FD, kGroupFill));
-  else if (name == "radiobox.check")
-    radioMark(img, r, true, false);
-  else if (name == "radiobox.uncheck")
-    radioMark(img, r, false, false);
-  else if (name == "radiobox.hover.check")
-    radioMark(img, r, true, true);
-  else if (name == "radiobox.hover.uncheck")
-    radioMark(img, r, false, true);
-  else if (name == "label")
-    fillRect(img, r, kClient);
-  else if (name == "edit" || name == "memo")
-    fieldFace(img, r);
-  else if (name == "button" || name == "toolbutton.hover" || name == "bigtoolbutton.hover" ||
-           name == "header.hover")
-    drawBox(img, r, buttonStyle(name == "button" ? Look::Normal : Look::Hover, kClient));
-  else if (name == "button.hover")
-    drawBox(img, r, buttonStyle(Look::Hover, kClient));
-  else if (name == "button.pressed" || name == "toolbutton.pressed" ||
-           name == "bigtoolbutton.pressed")
-    drawBox(img, r, buttonStyle(Look::Pressed, kClient));
-  else if (name == "button.disabled")
-    drawBox(img, r, buttonStyle(Look::Disabled, kClient));
-  else if (name == "toolbutton" || name == "bigtoolbutton")
-    fillRect(img, r, kClient);
-  else if (name == "tab")
-    drawBox(img, r, bandBox(kSoftBorder, kClient));
-  else if (name == "tab.hover")
-    drawBox(img, r, buttonStyle(Look::Hover, kClient));
-  else if (name == "tab.active")
-    drawBox(img, r, flatBox(0xFF7C9FD4, kGroupFill, kClient));
-  else if (name == "gauge")
-    grooveFace(img, r);
-  else if (name == "gauge.progress")
-    progressFace(img, r, false);
-  else if (name == "vgauge")
-    grooveFace(img, r);
-  else if (name == "vgauge.progress")
-    progressFace(img, r, true);
-  else if (name == "combobox")
-    comboFace(img, r, Look::Normal);
-  else if (name == "combobox.hover")
-    comboFace(img, r, Look::Hover);
-  else if (name.startsWith("updown.") || name.startsWith("hscrollbar.") ||
-           name.startsWith("vscrollbar.")) {
-    const Look look = name.contains(".hover.") ? Look::Hover : Look::Normal;
-    if (name.endsWith(".thumb"))
-      thumb(img, r, name.startsWith("v"), look);
-    else if (name.endsWith(".up"))
-      arrowButton(img, r, Arrow::Up, look);
-    else if (name.endsWith(".down"))
-      arrowButton(img, r, Arrow::Down, look);
-    else if (name.endsWith(".left"))
-      arrowButton(img, r, Arrow::Left, look);
-    else
-      arrowButton(img, r, Arrow::Right, look);
-  } else if (name == "hscrollbar")
-    track(img, r, false);
-  else if (name == "vscrollbar")
-    track(img, r, true);
-  else if (name == "htrackbar" || name == "trackbar")
-    grooveFace(img, r);
-  else if (name.endsWith(".thumb") || name.endsWith(".thumb.hover"))
-    drawBox(img, r, buttonStyle(name.endsWith("hover") ? Look::Hover : Look::Normal, kClient));
-  else if (name == "vsplitter")
-    splitterFace(img, r, true);
-  else if (name == "hsplitter")
-    splitterFace(img, r, false);
-  else if (name == "toolpanel" || name == "controlbar" || name == "header" || name == "statusbar")
-    drawBox(img, r, bandBox(kSoftBorder, kClient));
-  else if (name == "bevel")
-    bevelFace(img, r);
-  else
-    throw std::logic_error("no drawing for face " + name.toStdString());
+Paint box(const BoxStyle& style) {
+  return [style](QImage& img, const QRect& r) { drawBox(img, r, style); };
+}
+Paint boxAcross(const BoxStyle& style) {
+  return [style](QImage& img, const QRect& r) { drawBoxAcross(img, r, style); };
+}
+Paint flat(QRgb colour) {
+  return [colour](QImage& img, const QRect& r) { fillRect(img, r, colour); };
+}
+Paint radio(bool checked, bool hover) {
+  return [=](QImage& img, const QRect& r) { radioMark(img, r, checked, hover); };
+}
+Paint check(bool checked, bool hover) {
+  return [=](QImage& img, const QRect& r) { checkMark(img, r, checked, hover); };
+}
+Paint arrow(Arrow dir, Look look) {
+  return [=](QImage& img, const QRect& r) { arrowButton(img, r, dir, look); };
+}
+Paint thumbOf(bool vertical, Look look) {
+  return [=](QImage& img, const QRect& r) { thumb(img, r, vertical, look); };
+}
+
+const BoxStyle kGroove = flatBox(0xFF9DB7DE, 0xFFDCE7F7, kClient);
+
+const std::vector<Face>& faces() {
+  static const std::vector<Face> table = {
+      // The faces the window's own controls use.
+      {{"panel", ltrb(141, 4, 200, 56)}, panelFace},
+      {{"groupbox", ltrb(352, 75, 411, 122)},
+       [](QImage& img, const QRect& r) { captionedFace(img, r, 13); }},
+      {{"groupbox.check", ltrb(19, 75, 34, 90)}, check(true, false)},
+      {{"groupbox.uncheck", ltrb(3, 75, 18, 90)}, check(false, false)},
+      {{"radiobox", ltrb(59, 62, 92, 81)}, flat(kGroupFill)},
+      {{"radiobox.hover", ltrb(59, 82, 92, 101)}, box(flatBox(0xFFC4D9F6, 0xFFE6F0FD, kGroupFill))},
+      {{"radiobox.check", ltrb(19, 59, 34, 74)}, radio(true, false)},
+      {{"radiobox.uncheck", ltrb(4, 59, 19, 74)}, radio(false, false)},
+      {{"radiobox.hover.check", ltrb(54, 3, 69, 18)}, radio(true, true)},
+      {{"radiobox.hover.uncheck", ltrb(39, 3, 54, 18)}, radio(false, true)},
+      {{"label", ltrb(98, 10, 134, 29)}, flat(kClient)},
+      {{"edit", ltrb(225, 98, 282, 119)}, fieldFace},
+      {{"memo", ltrb(67, 130, 126, 182)}, fieldFace},
+      {{"button", ltrb(458, 272, 500, 294)}, box(buttonStyle(Look::Normal, kClient))},
+      {{"button.hover", ltrb(458, 298, 500, 320)}, box(buttonStyle(Look::Hover, kClient))},
+      {{"button.pressed", ltrb(458, 324, 500, 346)}, box(buttonStyle(Look::Pressed, kClient))},
+      {{"button.disabled", ltrb(503, 272, 545, 294)}, box(buttonStyle(Look::Disabled, kClient))},
+      // Faces for the other control kinds a skin describes.
+      {{"checkbox.hover.uncheck", ltrb(3, 91, 18, 106)}, check(false, true)},
+      {{"checkbox.hover.check", ltrb(19, 91, 34, 106)}, check(true, true)},
+      {{"tab", ltrb(420, 4, 464, 26)}, box(bandBox(kSoftBorder, kClient))},
+      {{"tab.hover", ltrb(466, 4, 510, 26)}, box(buttonStyle(Look::Hover, kClient))},
+      {{"tab.active", ltrb(420, 30, 464, 54)}, box(flatBox(0xFF7C9FD4, kGroupFill, kClient))},
+      {{"gauge", ltrb(420, 60, 510, 76)}, grooveFace},
+      {{"gauge.progress", ltrb(420, 80, 510, 90)},
+       [](QImage& img, const QRect& r) { progressFace(img, r, false); }},
+      {{"vgauge", ltrb(516, 4, 532, 94)}, boxAcross(kGroove)},
+      {{"vgauge.progress", ltrb(536, 4, 546, 94)},
+       [](QImage& img, const QRect& r) { progressFace(img, r, true); }},
+      {{"combobox", ltrb(420, 100, 490, 121)},
+       [](QImage& img, const QRect& r) { comboFace(img, r, Look::Normal); }},
+      {{"combobox.hover", ltrb(420, 124, 490, 145)},
+       [](QImage& img, const QRect& r) { comboFace(img, r, Look::Hover); }},
+      {{"updown.up", ltrb(494, 100, 511, 110)}, arrow(Arrow::Up, Look::Normal)},
+      {{"updown.down", ltrb(494, 111, 511, 121)}, arrow(Arrow::Down, Look::Normal)},
+      {{"updown.hover.up", ltrb(513, 100, 530, 110)}, arrow(Arrow::Up, Look::Hover)},
+      {{"updown.hover.down", ltrb(513, 111, 530, 121)}, arrow(Arrow::Down, Look::Hover)},
+      {{"updown.left", ltrb(494, 124, 504, 141)}, arrow(Arrow::Left, Look::Normal)},
+      {{"updown.right", ltrb(506, 124, 516, 141)}, arrow(Arrow::Right, Look::Normal)},
+      {{"updown.hover.left", ltrb(518, 124, 528, 141)}, arrow(Arrow::Left, Look::Hover)},
+      {{"updown.hover.right", ltrb(530, 124, 540, 141)}, arrow(Arrow::Right, Look::Hover)},
+      {{"htrackbar", ltrb(420, 152, 520, 158)}, grooveFace},
+      {{"htrackbar.thumb", ltrb(524, 146, 535, 164)}, box(buttonStyle(Look::Normal, kClient))},
+      {{"htrackbar.thumb.hover", ltrb(538, 146, 549, 164)}, box(buttonStyle(Look::Hover, kClient))},
+      {{"trackbar", ltrb(420, 170, 426, 260)}, boxAcross(kGroove)},
+      {{"trackbar.thumb", ltrb(430, 170, 448, 181)}, boxAcross(buttonStyle(Look::Normal, kClient))},
+      {{"trackbar.thumb.hover", ltrb(430, 184, 448, 195)},
+       boxAcross(buttonStyle(Look::Hover, kClient))},
+      {{"vsplitter", ltrb(460, 170, 466, 230)},
+       [](QImage& img, const QRect& r) { splitterFace(img, r, true); }},
+      {{"hsplitter", ltrb(470, 170, 530, 176)},
+       [](QImage& img, const QRect& r) { splitterFace(img, r, false); }},
+      {{"toolpanel", ltrb(470, 184, 530, 216)}, box(bandBox(kSoftBorder, kClient))},
+      {{"statusbar", ltrb(470, 222, 530, 242)}, box(bandBox(kSoftBorder, kClient))},
+      {{"hscrollbar", ltrb(10, 200, 110, 217)},
+       [](QImage& img, const QRect& r) { track(img, r, false); }},
+      {{"hscrollbar.left", ltrb(114, 200, 131, 217)}, arrow(Arrow::Left, Look::Normal)},
+      {{"hscrollbar.right", ltrb(133, 200, 150, 217)}, arrow(Arrow::Right, Look::Normal)},
+      {{"hscrollbar.thumb", ltrb(152, 200, 192, 217)}, thumbOf(false, Look::Normal)},
+      {{"hscrollbar.hover.left", ltrb(114, 219, 131, 236)}, arrow(Arrow::Left, Look::Hover)},
+      {{"hscrollbar.hover.right", ltrb(133, 219, 150, 236)}, arrow(Arrow::Right, Look::Hover)},
+      {{"hscrollbar.hover.thumb", ltrb(152, 219, 192, 236)}, thumbOf(false, Look::Hover)},
+      {{"vscrollbar", ltrb(10, 240, 27, 340)},
+       [](QImage& img, const QRect& r) { track(img, r, true); }},
+      {{"vscrollbar.up", ltrb(30, 240, 47, 257)}, arrow(Arrow::Up, Look::Normal)},
+      {{"vscrollbar.down", ltrb(30, 259, 47, 276)}, arrow(Arrow::Down, Look::Normal)},
+      {{"vscrollbar.thumb", ltrb(50, 240, 67, 280)}, thumbOf(true, Look::Normal)},
+      {{"vscrollbar.hover.up", ltrb(70, 240, 87, 257)}, arrow(Arrow::Up, Look::Hover)},
+      {{"vscrollbar.hover.down", ltrb(70, 259, 87, 276)}, arrow(Arrow::Down, Look::Hover)},
+      {{"vscrollbar.hover.thumb", ltrb(90, 240, 107, 280)}, thumbOf(true, Look::Hover)},
+      {{"controlbar", ltrb(200, 200, 300, 224)}, box(bandBox(kSoftBorder, kClient))},
+      {{"bigtoolbutton", ltrb(200, 230, 240, 270)}, flat(kClient)},
+      {{"bigtoolbutton.hover", ltrb(244, 230, 284, 270)}, box(buttonStyle(Look::Hover, kClient))},
+      {{"bigtoolbutton.pressed", ltrb(288, 230, 328, 270)},
+       box(buttonStyle(Look::Pressed, kClient))},
+      {{"toolbutton", ltrb(200, 280, 222, 302)}, flat(kClient)},
+      {{"toolbutton.hover", ltrb(226, 280, 248, 302)}, box(buttonStyle(Look::Hover, kClient))},
+      {{"toolbutton.pressed", ltrb(252, 280, 274, 302)}, box(buttonStyle(Look::Pressed, kClient))},
+      {{"expanel", ltrb(200, 310, 259, 370)},
+       [](QImage& img, const QRect& r) { captionedFace(img, r, 20); }},
+      {{"bevel", ltrb(270, 310, 300, 340)}, bevelFace},
+      {{"header", ltrb(310, 310, 370, 330)}, box(bandBox(kSoftBorder, kClient))},
+      {{"header.hover", ltrb(310, 334, 370, 354)}, box(buttonStyle(Look::Hover, kClient))},
+  };
+  return table;
 }
 
 }  // namespace
 
-const std::vector<NamedRect>& controlFaces() { return kFaces; }
+const std::vector<NamedRect>& controlFaces() {
+  static const std::vector<NamedRect> names = [] {
+    std::vector<NamedRect> out;
+    for (const Face& f : faces()) out.push_back(f.where);
+    return out;
+  }();
+  return names;
+}
 
 QRect controlFace(const QString& name) {
-  for (const NamedRect& f : kFaces)
+  for (const NamedRect& f : controlFaces())
     if (f.name == name) return f.rect;
   throw std::logic_error("no face " + name.toStdString());
 }
@@ -466,7 +432,7 @@ QStringList layoutProblems(const std::vector<NamedRect>& faces, QSize picture) {
 QImage drawControls() {
   QImage img(kControlsWidth, kControlsHeight, QImage::Format_RGB32);
   img.fill(kClient);
-  for (const NamedRect& f : kFaces) drawFace(img, f.name, f.rect);
+  for (const Face& f : faces()) f.paint(img, f.where.rect);
   return img;
 }
 

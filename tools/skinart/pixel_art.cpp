@@ -55,6 +55,14 @@ void drawBox(QImage& image, const QRect& rect, const BoxStyle& s) {
   }
 }
 
+void drawBoxAcross(QImage& image, const QRect& rect, const BoxStyle& style) {
+  QImage turned(rect.height(), rect.width(), QImage::Format_RGB32);
+  drawBox(turned, turned.rect(), style);
+  for (int y = 0; y < rect.height(); ++y)
+    for (int x = 0; x < rect.width(); ++x)
+      image.setPixel(rect.left() + x, rect.top() + y, turned.pixel(y, x));
+}
+
 bool insideShape(int x, int y, int width, int height, const CornerCuts& cuts) {
   const int fromEdge = std::min(y, height - 1 - y);
   const int cut = fromEdge < 4 ? cuts.rows[fromEdge] : 0;

@@ -33,6 +33,9 @@ void drawBox(QImage& image, const QRect& rect, const BoxStyle& style);
 struct CornerCuts {
   int rows[4] = {0, 0, 0, 0};
 };
+// The same box with rows and columns swapped, for faces repeated up and down (vertical bars).
+void drawBoxAcross(QImage& image, const QRect& rect, const BoxStyle& style);
+
 bool insideShape(int x, int y, int width, int height, const CornerCuts& cuts);
 
 // An 8-bit grey palette image: index 0 black (inside), the last index white (cut away).
