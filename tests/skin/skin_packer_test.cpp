@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "skin/skin_container.h"
+#include "skin/skin_error.h"
+#include "skin/skin_image.h"
+#include "skin/skin_text.h"
+#include "skin_fixtures.h"
+#include "skin_packer.h"
+
+namespace vornaxel {
+namespace {
+
+const char* const kIni =
+    "[VERSION]\n"
+    "ver=1\n"
+    "[PICTURES]\n"
+    "picture=main.bmp\n"
+    "inactivepicture=\n"
+    "mask=mask.bmp\n"
+    "activepicturescount=2\n"
+    "0=b.bmp\n"
+    "1=a.bmp\n"
+    "[FORMINFO]\r\n"
+    "clientrect=4,27,281,206\r\n"
+    "[SKINOBJECTS]\n"
+    "count=0\n"
+    "[SKINCONTROLS]\n"
+    "count=0";
+
+struct PackerFixture : ::testing::Test {
+  QTemporaryDir dir;
+
+  void write(const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    write("skin.ini", kIni);
+    write("main.bmp", test::makeBmp(6, 4, 24));
+    write("mask.bmp", test::makeBmp(6, 4, 8));
+    write("a.bmp", test::makeBmp(3, 3, 24, Qt::red));
+    write("b.bmp", test::makeBmp(2, 2, 1));
+  }
+};
+
+TEST_F(PackerFixture, PacksPicturesInListOrderAndTheTextWithCrLf) {
+  const QByteArray container = packSkinFolder(dir.path());
+  const QByteArray compressed = readSkinContainer(container);
+  EXPECT_EQ(static_cast<unsigned char>(compressed[1]), 0xDA);
+  const SkinImage image = readSkinImage(inflateSkinImage(compressed));
+
+  EXPECT_EQ(image.version, 3);
+  EXPECT_EQ(image.mainBmp, test::makeBmp(6, 4, 24));
+  EXPECT_TRUE(image.inactiveBmp.isEmpty());
+  EXPECT_EQ(image.maskBmp, test::makeBmp(6, 4, 8));
+  ASSERT_EQ(image.activeBmps.size(), 2u);
+  EXPECT_EQ(image.activeBmps[0], test::makeBmp(2, 2, 1));
+  EXPECT_EQ(image.activeBmps[1], test::makeBmp(3, 3, 24, Qt::red));
+
+  EXPECT_TRUE(image.text.startsWith("[VERSION]\r\nver=1\r\n[PICTURES]\r\n"));
+  EXPECT_TRUE(image.text.endsWith("[SKINCONTROLS]\r\ncount=0\r\n"));
+  EXPECT_FALSE(image.text.contains("\r\r"));
+  EXPECT_EQ(image.text.count("\r\n"), image.text.count('\n'));
+  EXPECT_EQ(image.text.count('\n'), 15);
+}
+
+TEST_F(PackerFixture, RefusesATextWithoutARequiredSection) {
+  for (const char* section : {"VERSION", "PICTURES", "FORMINFO", "SKINOBJECTS", "SKINCONTROLS"}) {
+    QByteArray ini(kIni);
+    ini.replace(QByteArray("[") + section + "]", "[renamed]");
+    write("skin.ini", ini);
+    try {
+      packSkinFolder(dir.path());
+      ADD_FAILURE() << "packed without " << section;
+    } catch (const SkinError& e) {
+      EXPECT_NE(std::string(e.what()).find(section), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(PackerFixture, RefusesMissingOrBrokenFiles) {
+  QDir(dir.path()).remove("a.bmp");
+  EXPECT_THROW(packSkinFolder(dir.path()), SkinError);
+  QByteArray cut = test::makeBmp(3, 3, 24);
+  cut.chop(1);
+  write("a.bmp", cut);
+  EXPECT_THROW(packSkinFolder(dir.path()), SkinError);
+  QDir(dir.path()).remove("skin.ini");
+  EXPECT_THROW(packSkinFolder(dir.path()), SkinError);
+}
+
+TEST(CrLfLines, EveryLineEndsInCrLf) {
+  struct Case {
+    QByteArray in, out;
+  } cases[] = {
+      {"", ""},
+      {"a", "a\r\n"},
+      {"a\n", "a\r\n"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"a\nb", "a\r\nb\r\n"},
+      {"a\n\nb\n", "a\r\n\r\nb\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(withCrLfLines(c.in), c.out) << c.in.toStdString();
+}
+
+}  // namespace
+}  // namespace vornaxel

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "skin/skin_container.h"
+#include "skin/skin_image.h"
+#include "skin/skin_list.h"
+#include "skin/skin_store.h"
+#include "skin_fixtures.h"
+
+namespace vornaxel {
+namespace {
+
+// A list whose items hold the small skin, except where told otherwise.
+struct StoreFixture : ::testing::Test {
+  SkinList list;
+  SkinStore store;
+  QSignalSpy loaded{&store, &SkinStore::skinLoaded};
+
+  SkinItem& addSkin(const QByteArray& container = test::smallSkinContainer()) {
+    SkinItem& item = list.addItem();
+    item.setSkin(container);
+    return item;
+  }
+};
+
+TEST_F(StoreFixture, ItemsAreNamedByIndexAndKeepTheirContainer) {
+  const QByteArray container = test::smallSkinContainer();
+  addSkin(container);
+  addSkin();
+  EXPECT_EQ(list.item(0).name, "bsSkin0");
+  EXPECT_EQ(list.item(1).name, "bsSkin1");
+  EXPECT_EQ(list.item(0).skin(), container);
+  EXPECT_EQ(list.item(0).compressedImage, container.mid(8));
+}
+
+TEST_F(StoreFixture, ContainerAboveVersion3LeavesTheItemEmpty) {
+  QByteArray container = test::smallSkinContainer();
+  test::setInt32(container, 0, 4);
+  SkinItem& item = addSkin(container);
+  EXPECT_FALSE(item.holdsSkin());
+  EXPECT_TRUE(item.skin().isEmpty());
+  store.setSkinList(&list);
+  EXPECT_TRUE(store.isEmpty());
+  EXPECT_EQ(loaded.count(), 0);
+}
+
+TEST_F(StoreFixture, LoadsOnceWhenItHasListAndIndex) {
+  addSkin();
+  EXPECT_TRUE(store.isEmpty());
+  store.setSkinList(&list);
+  ASSERT_FALSE(store.isEmpty());
+  EXPECT_EQ(loaded.count(), 1);
+  EXPECT_TRUE(store.lastError().isEmpty());
+
+  const auto first = store.skin();
+  store.setSkinList(&list);
+  store.setSkinIndex(0);
+  EXPECT_EQ(loaded.count(), 1);
+  EXPECT_EQ(store.skin(), first);
+}
+
+TEST_F(StoreFixture, IndexOutsideTheListIsIgnored) {
+  addSkin();
+  store.setSkinList(&list);
+  const auto first = store.skin();
+  for (int index : {1, -1, 50}) {
+    store.setSkinIndex(index);
+    EXPECT_EQ(store.skinIndex(), 0) << index;
+  }
+  EXPECT_EQ(store.skin(), first);
+  EXPECT_EQ(loaded.count(), 1);
+}
+
+TEST_F(StoreFixture, IndexSetBeforeTheListLoadsWhenTheListArrives) {
+  addSkin();
+  addSkin();
+  store.setSkinIndex(1);
+  EXPECT_TRUE(store.isEmpty());
+  store.setSkinList(&list);
+  EXPECT_FALSE(store.isEmpty());
+  EXPECT_EQ(store.skinIndex(), 1);
+}
+
+TEST_F(StoreFixture, ItemWithoutBytesLoadsNothingAndKeepsTheSkin) {
+  addSkin();
+  list.addItem();
+  store.setSkinList(&list);
+  const auto first = store.skin();
+  store.setSkinIndex(1);
+  EXPECT_EQ(store.skinIndex(), 1);
+  EXPECT_EQ(store.skin(), first);
+  EXPECT_EQ(loaded.count(), 1);
+}
+
+TEST_F(StoreFixture, UnreadableSkinDropsTheOldOneAndSaysWhy) {
+  SkinImage v4 = test::smallSkinImage();
+  QByteArray image = writeSkinImage(v4);
+  test::setInt32(image, 0, 4);
+  addSkin();
+  list.addItem().setSkin(writeSkinContainer(deflateSkinImage(image)));
+  list.addItem().setSkin(writeSkinContainer("damaged"));
+
+  store.setSkinList(&list);
+  const std::shared_ptr<const SkinData> held = store.skin();
+  const SkinControlDesc* panel = held->findControl("panel");
+  store.setSkinIndex(1);
+  EXPECT_TRUE(store.isEmpty());
+  EXPECT_EQ(store.findControl("panel"), nullptr);
+  EXPECT_FALSE(store.lastError().isEmpty());
+  EXPECT_EQ(loaded.count(), 2);
+  // Whoever took the skin still holds it whole.
+  EXPECT_EQ(held->findControl("panel"), panel);
+  EXPECT_EQ(panel->kind, "panel");
+
+  store.setSkinIndex(2);
+  EXPECT_EQ(store.lastError(), "compression error");
+  EXPECT_EQ(loaded.count(), 2);  // nothing was held, so nothing changed
+}
+
+TEST_F(StoreFixture, LookupThroughTheStore) {
+  EXPECT_EQ(store.findControl("panel"), nullptr);  // empty store
+  addSkin();
+  store.setSkinList(&list);
+  ASSERT_NE(store.findControl("panel"), nullptr);
+  EXPECT_EQ(store.findControl("Panel"), nullptr);
+  ASSERT_NE(store.findObject("closebutton"), nullptr);
+  EXPECT_NE(store.findObject("closebutton")->stdButton(), nullptr);
+}
+
+TEST_F(StoreFixture, ListDestroyedBeforeTheStore) {
+  auto* owned = new SkinList;
+  owned->addItem().setSkin(test::smallSkinContainer());
+  store.setSkinList(owned);
+  delete owned;
+  EXPECT_EQ(store.skinList(), nullptr);
+  store.setSkinIndex(3);  // no list: kept for later, nothing loads
+  EXPECT_FALSE(store.isEmpty());
+}
+
+}  // namespace
+}  // namespace vornaxel

@@ -1,0 +1,14 @@
+# cmake -DIN=file -DOUT=file.cpp -P embed_bytes.cmake
+# Writes the definition of vornaxel::embeddedSkinContainer() holding the bytes of IN; without
+# IN, one that returns no bytes.
+if(DEFINED IN AND NOT IN STREQUAL "")
+  file(READ "${IN}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x..,){24})" "\\1\n" bytes "${bytes}")
+  set(body "namespace {\nconst unsigned char kContainer[] = {\n${bytes}\n};\n}  // namespace\n\nQByteArrayView embeddedSkinContainer() {\n  return QByteArrayView(reinterpret_cast<const char*>(kContainer), sizeof kContainer);\n}\n")
+else()
+  set(body "QByteArrayView embeddedSkinContainer() { return {}; }\n")
+endif()
+file(WRITE "${OUT}.tmp" "// Generated from the packed skin; do not edit.\n#include \"skin/embedded_skin.h\"\n\nnamespace vornaxel {\n\n${body}\n}  // namespace vornaxel\n")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")
