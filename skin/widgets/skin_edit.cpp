@@ -1,11 +1,14 @@
 #include "skin/widgets/skin_edit.h"
 
+#include <QPainter>
+
 #include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
 
 namespace vornaxel {
 
-SkinEdit::SkinEdit(QWidget* parent) : QLineEdit(parent) {
+SkinEdit::SkinEdit(QWidget* parent)
+    : QLineEdit(parent), binding_(this, "edit", [this] { takeUpSkin(); }) {
   setFont(defaultControlFont());
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::black);
@@ -15,5 +18,35 @@ SkinEdit::SkinEdit(QWidget* parent) : QLineEdit(parent) {
 std::string SkinEdit::gbkText() const { return toGbk(text()); }
 
 void SkinEdit::setGbkText(const std::string& text) { setText(fromGbk(text)); }
+
+void SkinEdit::takeUpSkin() {
+  const SkinControlDesc* section = binding_.section();
+  QPalette pal = QPalette();
+  // The edit's own colour is black; the skin names the font's face, height and style.
+  pal.setColor(QPalette::Text, Qt::black);
+  if (section != nullptr && binding_.picture() != nullptr) {
+    setFont(fontOfSkin(section->font));
+    // The face is the background; the editor draws no panel of its own over it.
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setFrame(false);
+    setTextMargins(section->clientInsets);
+  } else {
+    setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
+    setFrame(true);
+    setTextMargins(0, 0, 0, 0);
+  }
+  setPalette(pal);
+  size_.apply(this, section);
+  update();
+}
+
+void SkinEdit::paintEvent(QPaintEvent* event) {
+  const SkinControlDesc* section = binding_.section();
+  if (const QImage* picture = binding_.picture(); section != nullptr && picture != nullptr) {
+    QPainter painter(this);
+    drawSkinFace(painter, *picture, *section, section->skinRect, rect());
+  }
+  QLineEdit::paintEvent(event);
+}
 
 }  // namespace vornaxel

@@ -3,9 +3,13 @@
 #include <QLineEdit>
 #include <string>
 
+#include "skin/widgets/skin_binding.h"
+#include "skin/widgets/skin_face.h"
+
 namespace vornaxel {
 
-// Skinned single-line input. Seen from the program its text is GBK bytes.
+// Skinned single-line input. Seen from the program its text is GBK bytes. With its section it
+// wears the section's face and font and is held at the face's height; the text stays black.
 class SkinEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -13,6 +17,20 @@ class SkinEdit : public QLineEdit {
 
   std::string gbkText() const;
   void setGbkText(const std::string& text);
+
+  void setSkinData(SkinStore* store) { binding_.setStore(store); }
+  SkinStore* skinData() const { return binding_.store(); }
+  void setSkinDataName(const std::string& name) { binding_.setSectionName(name); }
+  bool isSkinned() const { return binding_.section() != nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void takeUpSkin();
+
+  SkinBinding binding_;
+  SkinSizeHolder size_;
 };
 
 }  // namespace vornaxel

@@ -2,15 +2,26 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QTextCursor>
 
 #include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/skin_face.h"
 
 namespace vornaxel {
 
-SkinMemo::SkinMemo(QWidget* parent) : QPlainTextEdit(parent) {
-  setFont(controlFont(QStringLiteral("Tahoma"), -13, /*bold=*/true));
+namespace {
+
+// The pane's own font; the skin's section replaces its face, height and style, never its
+// colour.
+QFont storedMemoFont() { return controlFont(QStringLiteral("Tahoma"), -13, /*bold=*/true); }
+
+}  // namespace
+
+SkinMemo::SkinMemo(QWidget* parent)
+    : QPlainTextEdit(parent), binding_(this, "memo", [this] { takeUpSkin(); }) {
+  setFont(storedMemoFont());
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::red);
   setPalette(pal);
@@ -39,6 +50,28 @@ void SkinMemo::appendLine(const std::string& gbkLine) {
   insert += fromGbk(gbkLine);
   insert += QLatin1Char('\n');
   cursor.insertText(insert);
+}
+
+void SkinMemo::takeUpSkin() {
+  const SkinControlDesc* section = binding_.section();
+  const bool faced = section != nullptr && binding_.picture() != nullptr;
+  setFont(section != nullptr ? fontOfSkin(section->font) : storedMemoFont());
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, faced ? QColor(Qt::transparent) : QPalette().color(QPalette::Base));
+  setPalette(pal);
+  viewport()->setAutoFillBackground(!faced);
+  viewport()->update();
+  update();
+}
+
+void SkinMemo::paintEvent(QPaintEvent* event) {
+  const SkinControlDesc* section = binding_.section();
+  if (const QImage* picture = binding_.picture(); section != nullptr && picture != nullptr) {
+    // The face lies under the text, beside the scroll bar.
+    QPainter painter(viewport());
+    drawSkinFace(painter, *picture, *section, section->skinRect, viewport()->rect());
+  }
+  QPlainTextEdit::paintEvent(event);
 }
 
 void SkinMemo::contextMenuEvent(QContextMenuEvent* event) {

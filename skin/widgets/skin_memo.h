@@ -3,12 +3,16 @@
 #include <QPlainTextEdit>
 #include <string>
 
+#include "skin/widgets/skin_binding.h"
+
 class QMenu;
 
 namespace vornaxel {
 
 // Skinned multi-line pane. Seen from the program, its text is GBK bytes in which every line,
-// the last one included, ends with CR LF, as a Windows memo holds it.
+// the last one included, ends with CR LF, as a Windows memo holds it. With its section the
+// pane's background is the section's face and its font the section's face, height and style;
+// the text keeps its own colour.
 class SkinMemo : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -23,11 +27,20 @@ class SkinMemo : public QPlainTextEdit {
   void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
   QMenu* popupMenu() const { return popupMenu_; }
 
+  void setSkinData(SkinStore* store) { binding_.setStore(store); }
+  SkinStore* skinData() const { return binding_.store(); }
+  void setSkinDataName(const std::string& name) { binding_.setSectionName(name); }
+  bool isSkinned() const { return binding_.section() != nullptr; }
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void takeUpSkin();
+
   QMenu* popupMenu_ = nullptr;
+  SkinBinding binding_;
 };
 
 }  // namespace vornaxel

@@ -1,13 +1,37 @@
 #include "skin/widgets/skin_panel.h"
 
+#include <QPainter>
+
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/skin_face.h"
 
 namespace vornaxel {
 
-SkinPanel::SkinPanel(QWidget* parent) : QFrame(parent) {
+SkinPanel::SkinPanel(QWidget* parent)
+    : QFrame(parent), binding_(this, "panel", [this] { takeUpSkin(); }) {
   setFont(defaultControlFont());
   setAutoFillBackground(true);
   setFrameShape(QFrame::StyledPanel);
+}
+
+void SkinPanel::takeUpSkin() {
+  const SkinControlDesc* section = binding_.section();
+  const bool faced = section != nullptr && binding_.picture() != nullptr;
+  setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
+  // The face covers the whole panel, so nothing needs filling beneath it.
+  setAutoFillBackground(!faced);
+  setFrameShape(faced ? QFrame::NoFrame : QFrame::StyledPanel);
+  update();
+}
+
+void SkinPanel::paintEvent(QPaintEvent* event) {
+  const SkinControlDesc* section = binding_.section();
+  if (const QImage* picture = binding_.picture(); section != nullptr && picture != nullptr) {
+    QPainter painter(this);
+    drawSkinFace(painter, *picture, *section, section->skinRect, rect());
+    return;
+  }
+  QFrame::paintEvent(event);
 }
 
 }  // namespace vornaxel

@@ -4,6 +4,8 @@
 #include <QRadioButton>
 
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/skin_face.h"
+#include "skin/widgets/skin_radio_item.h"
 
 namespace vornaxel {
 
@@ -26,9 +28,37 @@ QRect radioItemRect(const QRect& client, int itemCount, int columns, int index) 
                columnWidth - 2, itemHeight);
 }
 
-SkinRadioGroup::SkinRadioGroup(QWidget* parent) : QWidget(parent) {
+SkinRadioGroup::SkinRadioGroup(QWidget* parent)
+    : QWidget(parent),
+      group_(this, "groupbox", [this] { takeUpSkin(); }),
+      item_(this, "radiobox", [this] { takeUpItemSkin(); }) {
   setFont(defaultControlFont());
   setFocusPolicy(Qt::NoFocus);
+}
+
+void SkinRadioGroup::setSkinData(SkinStore* store) {
+  group_.setStore(store);
+  item_.setStore(store);
+}
+
+bool SkinRadioGroup::faced() const {
+  return group_.section() != nullptr && group_.picture() != nullptr;
+}
+
+void SkinRadioGroup::takeUpSkin() {
+  const SkinControlDesc* section = group_.section();
+  setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
+  layoutItems();
+  update();
+}
+
+void SkinRadioGroup::takeUpItemSkin() {
+  const SkinControlDesc* section = item_.section();
+  const QFont itemFont = section != nullptr ? fontOfSkin(section->font) : defaultControlFont();
+  for (SkinRadioItem* button : buttons_) {
+    button->setFont(itemFont);
+    button->setSkin(section, item_.picture());
+  }
 }
 
 void SkinRadioGroup::setCaption(const QString& caption) {
@@ -69,6 +99,9 @@ QRadioButton* SkinRadioGroup::itemButton(int index) const {
 }
 
 QRect SkinRadioGroup::clientRect() const {
+  if (faced()) {
+    return rect().marginsRemoved(group_.section()->clientInsets);
+  }
   return QRect(0, kCaptionBandHeight, width(), height() - kCaptionBandHeight);
 }
 
@@ -78,7 +111,7 @@ void SkinRadioGroup::rebuildButtons() {
   }
   buttons_.clear();
   for (int i = 0; i < items_.size(); ++i) {
-    auto* button = new QRadioButton(items_[i], this);
+    auto* button = new SkinRadioItem(items_[i], this);
     // Exclusivity is ours: Qt's own would merge the items into one tab stop.
     button->setAutoExclusive(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -87,6 +120,7 @@ void SkinRadioGroup::rebuildButtons() {
     button->show();
     buttons_.push_back(button);
   }
+  takeUpItemSkin();
   layoutItems();
 }
 
@@ -105,6 +139,18 @@ void SkinRadioGroup::resizeEvent(QResizeEvent* event) {
 
 void SkinRadioGroup::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (faced()) {
+    const SkinControlDesc& section = *group_.section();
+    drawSkinFace(painter, *group_.picture(), section, section.skinRect, rect());
+    // The caption band keeps its distance from the face's right edge as the group widens.
+    const QRect& band = section.captionRect;
+    const int rightInset = section.skinRect.width() - (band.left() + band.width());
+    const QRect target(band.left(), band.top(), width() - band.left() - rightInset, band.height());
+    painter.setFont(font());
+    painter.setPen(section.font.color);
+    painter.drawText(target, Qt::AlignCenter, caption_);
+    return;
+  }
   const QRect band(0, 0, width(), kCaptionBandHeight);
   painter.fillRect(band, palette().color(QPalette::Button));
   painter.setPen(palette().color(QPalette::Mid));

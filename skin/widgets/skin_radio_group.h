@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "skin/widgets/skin_binding.h"
+
 class QRadioButton;
 
 namespace vornaxel {
@@ -13,8 +15,12 @@ namespace vornaxel {
 // the next; each column is the client width over the column count, less 2, starting 1 pixel in.
 QRect radioItemRect(const QRect& client, int itemCount, int columns, int index);
 
+class SkinRadioItem;
+
 // Skinned radio group with a caption band. Each item is a tab stop of its own, and choosing
-// one clears the others.
+// one clears the others. With its section ("groupbox") it wears the group face with the
+// caption centred in the face's caption band; its items take the marks and font of the item
+// section ("radiobox").
 class SkinRadioGroup : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -36,6 +42,12 @@ class SkinRadioGroup : public QWidget {
   void setItemIndex(int index);
 
   QRadioButton* itemButton(int index) const;
+
+  void setSkinData(SkinStore* store);
+  SkinStore* skinData() const { return group_.store(); }
+  void setSkinDataName(const std::string& name) { group_.setSectionName(name); }
+  void setButtonSkinDataName(const std::string& name) { item_.setSectionName(name); }
+  bool isSkinned() const { return group_.section() != nullptr; }
   // The area below the caption band, where the items are laid out.
   virtual QRect clientRect() const;
 
@@ -49,12 +61,17 @@ class SkinRadioGroup : public QWidget {
 
  private:
   void rebuildButtons();
+  void takeUpSkin();
+  void takeUpItemSkin();
+  bool faced() const;
 
   QString caption_;
   QStringList items_;
   int columns_ = 1;
   int itemIndex_ = -1;
-  std::vector<QRadioButton*> buttons_;
+  std::vector<SkinRadioItem*> buttons_;
+  SkinBinding group_;
+  SkinBinding item_;
 };
 
 }  // namespace vornaxel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+
+#include "skin/skin_model.h"
+#include "skin/widgets/frame_geometry.h"
+
+namespace vornaxel {
+
+// A button of the skinned title bar. It shows its normal glyph, the hover glyph under the
+// pointer and the pressed glyph while held down, or the alternate set while `alternate` is on
+// (the roll-up button of a rolled-up window). Like every button, it clicks only when the press
+// and the release are both on it.
+class CaptionButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  CaptionButton(CaptionCommand command, QWidget* parent);
+
+  CaptionCommand command() const { return command_; }
+  // `glyphs` is the picture the description's rectangles lie in; both may be null (no skin).
+  void setSkin(const StdButtonDesc* desc, const QImage* glyphs);
+  QSize glyphSize() const;
+  void setAlternate(bool on);
+  bool isAlternate() const { return alternate_; }
+
+  enum class Glyph { Normal, Hover, Pressed };
+  Glyph currentGlyph() const;
+  // The rectangle of the glyph picture shown now; empty without a skin.
+  QRect currentGlyphRect() const;
+
+  QSize sizeHint() const override { return glyphSize(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void drawPlainGlyph(QPainter& painter);
+
+  CaptionCommand command_;
+  const StdButtonDesc* desc_ = nullptr;
+  const QImage* glyphs_ = nullptr;
+  bool alternate_ = false;
+};
+
+}  // namespace vornaxel
