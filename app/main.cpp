@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
   vornaxel::GuardedApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("vornaxel"));
   app.setDesktopFileName(QStringLiteral("vornaxel"));
-  app.setWindowIcon(QIcon(QStringLiteral(":/icon/vornaxel.png")));
+  QIcon icon;
+  for (const char* size : {"16", "32", "48"}) {
+    icon.addFile(QStringLiteral(":/icon/vornaxel-%1.png").arg(QLatin1String(size)));
+  }
+  app.setWindowIcon(icon);
 
   auto* window = new vornaxel::TfrmAd;
   window->setAttribute(Qt::WA_DeleteOnClose);
