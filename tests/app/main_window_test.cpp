@@ -2,10 +2,12 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -47,6 +49,8 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<TfrmAd>();
+    // Nothing listens there, so every showing falls back at once and writes only here.
+    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path().toStdString() + "/"});
     memo = child<SkinMemo>("mmo1");
     gender = child<SkinRadioGroup>("rg1");
   }
@@ -64,14 +68,20 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
+  // Chinese arrives the way an input method delivers it: as committed text.
   void type(const char* edit, const char* utf8) {
-    QTest::keyClicks(child<SkinEdit>(edit), QString::fromUtf8(utf8));
+    SkinEdit* box = child<SkinEdit>(edit);
+    box->setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(utf8));
+    QApplication::sendEvent(box, &event);
   }
 
   void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
 
   std::string usageText() { return UsageLine() + "\r\n"; }
 
+  QTemporaryDir promoFolder;
   std::unique_ptr<TfrmAd> window;
   SkinMemo* memo = nullptr;
   SkinRadioGroup* gender = nullptr;
@@ -150,7 +160,7 @@ TEST_F(MainWindowTest, CopyOnAnEmptyPaneChangesNothing) {
 
 TEST_F(MainWindowTest, ClearAndResetKeepWhatTheyShould) {
   showActive();
-  type("edtzy", "IT");
+  QTest::keyClicks(child<SkinEdit>("edtzy"), QStringLiteral("IT"));
   QTest::mouseClick(gender->itemButton(1), Qt::LeftButton);
   click("bsSkinButton1");
   const std::string rant = memo->gbkText();
