@@ -125,7 +125,7 @@ TEST_F(SettingAccess, ReadsHandWrittenFilesLikeTheProfileFunctions) {
                 "lower=" +
                 stored.toLower() +
                 "\n"  // lower-case digits: the digit rule, no error
-                "junk=zz!\n");
+                "junk=zz!!\n");
   const std::string file = path("hand.ini");
   EXPECT_EQ(read(file, "qzvpath", "fname1"), "abc");
   EXPECT_EQ(read(file, "qzvpath", "lower"),

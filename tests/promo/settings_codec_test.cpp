@@ -39,7 +39,7 @@ TEST(HexText, HexToBytesAcceptsAnyTextPairByPair) {
       {"", ""},        {"00", "\x00"s}, {"0F10ABFF", "\x0f\x10\xab\xff"},
       {"0a", "\x2a"},                   // second place: 32 higher
       {"a0", "\xa0"},                   // first place: as upper case, modulo 256
-      {"ab", "\xca"},                   // 16 * 42 + 43 = 715 = 0xCA modulo 256
+      {"ab", "\xcb"},                   // 16 * 42 + 43 = 715 = 0x2CB
       {"ABC", "\xab"},                  // odd last character ignored
       {"7", ""},       {"/0", "\x80"},  // (16 * -8) modulo 256
       {"G0", "\x00"s},                  // 256 modulo 256
