@@ -26,6 +26,16 @@ QImage drawChimpIcon(int size) {
   const bool small = size <= 16;
   const double line = small ? 3.0 : size <= 32 ? 1.9 : 1.5;
 
+  // A warm rim around the whole head keeps the dark fur apart from a dark background.
+  QPainterPath silhouette;
+  silhouette.addEllipse(QPointF(6.0, 24), 6.8, 8.0);
+  silhouette.addEllipse(QPointF(42.0, 24), 6.8, 8.0);
+  silhouette.addEllipse(QPointF(24, 23), 17.5, 19.5);
+  silhouette.setFillRule(Qt::WindingFill);
+  p.setPen(QPen(QColor(0xA8, 0x78, 0x50), small ? 2.4 : 1.6));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(silhouette.simplified());
+
   // Ears, well out to the sides as a chimpanzee's are.
   for (double cx : {6.0, 42.0}) {
     p.setPen(Qt::NoPen);
