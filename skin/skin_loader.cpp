@@ -52,8 +52,12 @@ QImage decodeSkinBmp(QByteArrayView bmpFile) {
   if (pixelOffset < 14 + infoSize || pixelOffset > size) {
     throw SkinError("picture pixel offset lies outside its file");
   }
+  const std::int64_t pixelBytes = size - pixelOffset;
   const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-  if (rowBytes * height > size - pixelOffset) throw SkinError("picture pixels run past its file");
+  // Row first, so that the product below stays far from overflowing.
+  if (rowBytes > pixelBytes || rowBytes * height > pixelBytes) {
+    throw SkinError("picture pixels run past its file");
+  }
 
   QImage image = QImage::fromData(file, "BMP");
   if (image.isNull()) throw SkinError("picture cannot be decoded");

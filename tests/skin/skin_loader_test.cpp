@@ -109,6 +109,12 @@ TEST(SkinLoader, PicturesThatCannotBackTheirPixelsAreRefused) {
     }
     EXPECT_THROW(decodeSkinBmp(bad), SkinError) << c.what;
   }
+  // Dimensions whose pixel count overflows 64 bits when multiplied out carelessly.
+  QByteArray overflow = good;
+  setInt32(overflow, 18, 0x7fffffff);
+  setInt32(overflow, 22, 0x7fffffff);
+  EXPECT_THROW(decodeSkinBmp(overflow), SkinError);
+
   QByteArray notBm = good;
   notBm[0] = 'X';
   EXPECT_THROW(decodeSkinBmp(notBm), SkinError);
