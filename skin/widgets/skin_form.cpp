@@ -8,6 +8,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
+#include <cstdio>
 
 #include "skin/widgets/caption_button.h"
 #include "skin/widgets/control_font.h"
@@ -434,7 +436,8 @@ bool SkinForm::mouseDoubleClick(QMouseEvent* event) {
 }
 
 void SkinForm::updateOverlay() {
-  const bool wanted = !window_->isActiveWindow() && window_->isVisible() &&
+  // A window being hidden (or destroyed) loses activation too: it gets no overlay.
+  const bool wanted = !window_->isActiveWindow() && window_->isVisible() && !window_->isHidden() &&
                       !window_->isMinimized() && !rolledUp_ && !clientRect().isEmpty();
   if (!wanted) {
     dropOverlay();
@@ -459,6 +462,17 @@ void SkinForm::dropOverlay() {
   }
 }
 
+void SkinForm::reportFirstPaint() {
+  // The start-up measure (bench/startup_time.sh) asks for the moment of the first paint.
+  if (qEnvironmentVariableIsSet("VORNAXEL_PRINT_FIRST_PAINT")) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf(
+        "first-paint %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+  }
+}
+
 bool SkinForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) {
     return false;
@@ -467,6 +481,10 @@ bool SkinForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Paint: {
       QPainter painter(window_);
       paintFrame(painter);
+      if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        reportFirstPaint();
+      }
       return false;
     }
     case QEvent::Resize:

@@ -12,6 +12,7 @@
 #include "skin/skin_store.h"
 #include "skin/widgets/frame_geometry.h"
 #include "skin/widgets/frame_metrics.h"
+#include "skin/widgets/inactive_overlay.h"
 
 class QMouseEvent;
 class QPainter;
@@ -21,7 +22,6 @@ class QWidget;
 namespace vornaxel {
 
 class CaptionButton;
-class InactiveOverlay;
 
 // The skinned frame of a top-level window: it replaces the system's frame by the skin's
 // frame and title bar, lays out and runs the caption buttons, moves, resizes and rolls the
@@ -85,6 +85,7 @@ class SkinForm : public QObject {
   void minimizeToTray();
   void restoreFromTray();
   QRect workArea() const;
+  static void reportFirstPaint();
 
   QWidget* window_;
   QPointer<SkinStore> store_;
@@ -98,6 +99,7 @@ class SkinForm : public QObject {
   std::unique_ptr<Press> press_;
   QPointer<InactiveOverlay> overlay_;
   QSystemTrayIcon* tray_ = nullptr;
+  bool firstPaintDone_ = false;
 };
 
 }  // namespace vornaxel

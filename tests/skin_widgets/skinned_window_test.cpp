@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include "app/main_window.h"
+#include "skin/widgets/caption_button.h"
+#include "skin/widgets/control_font.h"
+#include "skin/widgets/inactive_blur.h"
+#include "skin/widgets/inactive_overlay.h"
+#include "skin/widgets/skin_button.h"
+#include "skin/widgets/skin_edit.h"
+#include "skin/widgets/skin_form.h"
+#include "skin/widgets/skin_label.h"
+#include "skin/widgets/skin_memo.h"
+
+namespace vornaxel {
+namespace {
+
+// The program's window with its skinned frame, on Qt's offscreen platform.
+class SkinnedWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<TfrmAd>();
+    // Nothing listens there, so showing the window fetches nothing and writes only here.
+    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path().toStdString() + "/"});
+    frame = window->findChild<SkinForm*>(QStringLiteral("bsfrm"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isSkinned());
+  }
+
+  void showActive() {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // Sends one mouse event to the window at `pos` (window coordinates), the way the frame
+  // receives presses and drags that no child takes.
+  void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+             QPoint global) {
+    QMouseEvent event(type, QPointF(pos), QPointF(global), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &event);
+  }
+  // Presses at `from` and drags by `delta` with the left button, then lets go.
+  void drag(QPoint from, QPoint delta) {
+    const QPoint global = window->mapToGlobal(from);
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, global);
+    mouse(QEvent::MouseMove, from + delta / 2, Qt::NoButton, Qt::LeftButton, global + delta / 2);
+    mouse(QEvent::MouseMove, from + delta, Qt::NoButton, Qt::LeftButton, global + delta);
+    mouse(QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton, global + delta);
+  }
+
+  // Another top-level window takes the activation away.
+  void deactivate() {
+    other = std::make_unique<QWidget>();
+    other->setGeometry(0, 0, 100, 100);
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+    ASSERT_FALSE(window->isActiveWindow());
+  }
+
+  void reactivate() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  template <typename T>
+  T* child(const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  QTemporaryDir promoFolder;
+  std::unique_ptr<TfrmAd> window;
+  std::unique_ptr<QWidget> other;
+  SkinForm* frame = nullptr;
+};
+
+TEST_F(SkinnedWindow, StoredSizeGivesTheClientArea593By531) {
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window->size(), QSize(601, 562));
+  EXPECT_EQ(frame->clientRect(), QRect(4, 27, 593, 531));
+  EXPECT_EQ(window->clientArea()->geometry(), QRect(4, 27, 593, 531));
+  showActive();
+  EXPECT_EQ(window->clientArea()->geometry(), QRect(4, 27, 593, 531));
+  // The shape is the mask: the corners are rounded off.
+  const QRegion shape = window->mask();
+  EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+  EXPECT_FALSE(shape.contains(QPoint(600, 561)));
+  EXPECT_TRUE(shape.contains(QPoint(4, 0)));
+  EXPECT_TRUE(shape.contains(QPoint(300, 300)));
+}
+
+TEST_F(SkinnedWindow, TitleBarShowsCloseMinimiseRollUpAndTrayFromTheRight) {
+  showActive();
+  const int w = window->width();
+  const std::pair<CaptionCommand, int> expected[] = {{CaptionCommand::Close, w - 24},
+                                                     {CaptionCommand::Minimize, w - 47},
+                                                     {CaptionCommand::RollUp, w - 70},
+                                                     {CaptionCommand::MinimizeToTray, w - 93}};
+  for (const auto& [command, left] : expected) {
+    CaptionButton* button = frame->captionButton(command);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(left, 5, 21, 21));
+    EXPECT_TRUE(button->isVisible());
+  }
+  EXPECT_EQ(frame->captionButton(CaptionCommand::Maximize), nullptr);
+  EXPECT_EQ(frame->captionButton(CaptionCommand::SystemMenu), nullptr);
+  EXPECT_EQ(window->findChildren<CaptionButton*>().size(), 4);
+  EXPECT_EQ(frame->shownTitle(), window->windowTitle());
+
+  // A right click on the title opens no menu.
+  QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(100, 12));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(SkinnedWindow, TooLongTitleEndsInDots) {
+  const QString title(200, QLatin1Char('W'));
+  window->setWindowTitle(title);
+  const QString shown = frame->shownTitle();
+  ASSERT_TRUE(shown.endsWith(QStringLiteral("...")));
+  const qsizetype kept = shown.size() - 3;
+  EXPECT_EQ(shown.left(kept), title.left(kept));
+  // It fits, and one character more would not.
+  const QFontMetrics metrics(controlFont(QStringLiteral("Arial"), 16, /*bold=*/true));
+  EXPECT_LE(metrics.horizontalAdvance(shown), frame->titleRect().width());
+  EXPECT_GT(metrics.horizontalAdvance(title.left(kept + 1) + QStringLiteral("...")),
+            frame->titleRect().width());
+}
+
+TEST_F(SkinnedWindow, CaptionButtonGlyphsFollowPointerAndPress) {
+  // The pointer only reaches what lies on the (800 x 600) offscreen screen.
+  window->move(100, 0);
+  showActive();
+  CaptionButton* close = frame->captionButton(CaptionCommand::Close);
+  EXPECT_EQ(close->currentGlyph(), CaptionButton::Glyph::Normal);
+  // The pointer first enters the window, then the button.
+  QTest::mouseMove(window->windowHandle(), QPoint(300, 300));
+  QTest::mouseMove(window->windowHandle(), close->geometry().center());
+  EXPECT_EQ(close->currentGlyph(), CaptionButton::Glyph::Hover);
+  QTest::mousePress(close, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(close->currentGlyph(), CaptionButton::Glyph::Pressed);
+  // Released away from the button: no command, the window stays.
+  QTest::mouseRelease(close, Qt::LeftButton, {}, QPoint(-30, 10));
+  EXPECT_TRUE(window->isVisible());
+  QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SkinnedWindow, DoubleClickRollsUpTo31AndBack) {
+  showActive();
+  const QPoint title(150, 12);
+  QTest::mouseDClick(window.get(), Qt::LeftButton, {}, title);
+  EXPECT_TRUE(frame->isRolledUp());
+  EXPECT_EQ(window->size(), QSize(601, 31));
+  // The roll-up button shows its alternate (downward) glyph while rolled up.
+  CaptionButton* rollUp = frame->captionButton(CaptionCommand::RollUp);
+  const StdButtonDesc* desc =
+      window->findChild<SkinForm*>()->skinData()->findObject("rollupbutton")->stdButton();
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(rollUp->currentGlyphRect(), desc->restoreRect);
+  QTest::mouseDClick(window.get(), Qt::LeftButton, {}, title);
+  EXPECT_FALSE(frame->isRolledUp());
+  EXPECT_EQ(window->size(), QSize(601, 562));
+  EXPECT_EQ(window->clientArea()->geometry(), QRect(4, 27, 593, 531));
+  EXPECT_EQ(rollUp->currentGlyphRect(), desc->skinRect);
+}
+
+TEST_F(SkinnedWindow, RolledUpWindowCannotBeResized) {
+  showActive();
+  QTest::mouseClick(frame->captionButton(CaptionCommand::RollUp), Qt::LeftButton);
+  ASSERT_TRUE(frame->isRolledUp());
+  ASSERT_EQ(window->height(), 31);
+  const QRect before = window->geometry();
+  drag(QPoint(300, 30), QPoint(0, 200));  // bottom edge
+  drag(QPoint(600, 15), QPoint(150, 0));  // right edge
+  drag(QPoint(600, 30), QPoint(80, 80));  // bottom-right corner
+  EXPECT_EQ(window->size(), before.size());
+  EXPECT_EQ(window->maximumHeight(), 31);
+  QTest::mouseClick(frame->captionButton(CaptionCommand::RollUp), Qt::LeftButton);
+  EXPECT_EQ(window->height(), 562);
+}
+
+TEST_F(SkinnedWindow, DraggingTheFrameStopsAt200By31) {
+  showActive();
+  drag(QPoint(600, 300), QPoint(-1000, 0));  // right edge far to the left
+  EXPECT_EQ(window->width(), 200);
+  drag(QPoint(100, window->height() - 1), QPoint(0, -1000));  // bottom edge far up
+  EXPECT_EQ(window->height(), 31);
+  EXPECT_EQ(window->minimumSize(), QSize(200, 31));
+  // Growing again from the bottom-right corner (its outermost pixels are rounded off).
+  drag(QPoint(window->width() - 4, window->height() - 2), QPoint(100, 200));
+  EXPECT_EQ(window->size(), QSize(300, 231));
+}
+
+TEST_F(SkinnedWindow, DraggingTheTitleMovesTheWindow) {
+  showActive();
+  const QPoint before = window->pos();
+  drag(QPoint(150, 12), QPoint(40, 25));
+  EXPECT_EQ(window->pos(), before + QPoint(40, 25));
+  EXPECT_EQ(window->size(), QSize(601, 562));
+}
+
+TEST_F(SkinnedWindow, MinimiseButtonsMinimise) {
+  // The offscreen platform has no notification area, so the tray button minimises too.
+  for (CaptionCommand command : {CaptionCommand::Minimize, CaptionCommand::MinimizeToTray}) {
+    showActive();
+    QTest::mouseClick(frame->captionButton(command), Qt::LeftButton);
+    EXPECT_TRUE(window->isMinimized()) << static_cast<int>(command);
+    window->showNormal();
+  }
+}
+
+TEST_F(SkinnedWindow, SkinnedControlsAreHeldAndTheMemoStaysRed) {
+  for (const char* name : {"lbl1", "lbl2", "lbl4", "lbl5", "lbl6"}) {
+    EXPECT_EQ(child<SkinLabel>(name)->height(), 19) << name;
+  }
+  for (const char* name : {"edtzy", "edtksrq", "edtzypj", "edtzufs", "edtyyah"}) {
+    EXPECT_EQ(child<SkinEdit>(name)->height(), 21) << name;
+  }
+  for (const char* name : {"bsSkinButton1", "btn2"}) {
+    EXPECT_EQ(child<SkinButton>(name)->height(), 22) << name;
+  }
+  auto* memo = child<SkinMemo>("mmo1");
+  EXPECT_EQ(memo->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(memo->font().pixelSize(), defaultControlFont().pixelSize());
+  EXPECT_FALSE(memo->font().bold());
+  EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(Qt::red));
+  EXPECT_EQ(memo->size(), QSize(361, 353));
+}
+
+TEST_F(SkinnedWindow, InactiveWindowIsCoveredByItsBlurredClientArea) {
+  showActive();
+  EXPECT_EQ(frame->inactiveOverlay(), nullptr);
+  const QImage client = window->grab(frame->clientRect()).toImage();
+
+  deactivate();
+  InactiveOverlay* overlay = frame->inactiveOverlay();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_EQ(overlay->geometry(), frame->clientRect());
+  // Above every control: the pane, the inputs and the buttons are all beneath it.
+  for (QPoint p : {QPoint(300, 200), QPoint(50, 200), QPoint(280, 495)}) {
+    EXPECT_EQ(window->childAt(p), overlay) << p.x() << "," << p.y();
+  }
+  EXPECT_EQ(overlay->picture().toImage().convertToFormat(QImage::Format_RGB32),
+            blurInactive(client));
+
+  reactivate();
+  EXPECT_EQ(frame->inactiveOverlay(), nullptr);
+  EXPECT_NE(window->childAt(QPoint(300, 200)), overlay);
+}
+
+TEST_F(SkinnedWindow, RolledUpWindowShowsNoOverlay) {
+  showActive();
+  frame->setRolledUp(true);
+  deactivate();
+  EXPECT_EQ(frame->inactiveOverlay(), nullptr);
+  reactivate();
+  frame->setRolledUp(false);
+  EXPECT_EQ(frame->inactiveOverlay(), nullptr);
+}
+
+}  // namespace
+}  // namespace vornaxel
