@@ -98,6 +98,13 @@ TEST(SkinText, JunkLinesAreSkipped) {
   EXPECT_EQ(text.sections().front().name(), "A");
 }
 
+TEST(SkinText, RepeatedKeysAndSectionsKeepTheFirstValue) {
+  const SkinText text = SkinText::parse("[A]\r\nk=1\r\nK=2\r\n[B]\r\n[a]\r\nk=3\r\nj=4\r\n");
+  ASSERT_EQ(text.sections().size(), 2u);
+  EXPECT_EQ(text.section("A")->integer("k"), 1);
+  EXPECT_EQ(text.section("A")->integer("j"), 4);
+}
+
 TEST(ResizeMode, FromStretchPoints) {
   const QRect face(0, 0, 59, 52);
   struct Case {
