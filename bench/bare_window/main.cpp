@@ -1,5 +1,7 @@
 // A bare Qt window with one label. With VORNAXEL_PRINT_FIRST_PAINT set it prints
 // "first-paint <ns>" (CLOCK_MONOTONIC) when the label is first painted, as the program does.
+// The label shows its first argument, or "Vornaxel" without one; a Chinese text makes the
+// window load a CJK font as the program must.
 #include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
@@ -33,7 +35,7 @@ class StampingLabel : public QLabel {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  StampingLabel label(QStringLiteral("Vornaxel"));
+  StampingLabel label(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Vornaxel"));
   label.resize(601, 562);
   label.show();
   return app.exec();

@@ -138,6 +138,10 @@ QRect SkinForm::clientRect() const { return frameClientRect(metrics_, window_->s
 void SkinForm::takeUpSkin() {
   skin_ = store_ && store_->skinnableForm() ? store_->skin() : nullptr;
   metrics_ = skin_ ? frameMetricsOf(*skin_) : FrameMetrics{};
+  // The mask's region is worked out once per skin; each size only tiles it.
+  maskRegion_ =
+      skin_ && !skin_->maskPicture.isNull() ? regionOfMask(skin_->maskPicture) : QRegion();
+  shapeSize_ = QSize();
   for (const ShownButton& shown : kShownButtons) {
     const StdButtonDesc* desc = nullptr;
     const QImage* glyphs = nullptr;
@@ -188,9 +192,12 @@ void SkinForm::layoutFrame() {
        layoutCaptionButtons(metrics_, size.width(), shownSlots)) {
     buttons_[placed.command]->setGeometry(placed.rect);
   }
-  if (skin_ && !skin_->maskPicture.isNull()) {
-    shape_ = regionOfMask(stretchedMask(skin_->maskPicture, metrics_.maskRectArea, size));
-    window_->setMask(shape_);
+  if (!maskRegion_.isEmpty()) {
+    if (size != shapeSize_) {
+      shape_ = stretchedShape(maskRegion_, skin_->maskPicture.size(), metrics_.maskRectArea, size);
+      shapeSize_ = size;
+      window_->setMask(shape_);
+    }
   } else {
     shape_ = QRegion();
     window_->clearMask();

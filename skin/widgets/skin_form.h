@@ -92,7 +92,9 @@ class SkinForm : public QObject {
   QMetaObject::Connection storeConnection_;
   std::shared_ptr<const SkinData> skin_;
   FrameMetrics metrics_;
+  QRegion maskRegion_;
   QRegion shape_;
+  QSize shapeSize_;
   std::map<CaptionCommand, CaptionButton*> buttons_;
   bool rolledUp_ = false;
   int restoreHeight_ = 0;

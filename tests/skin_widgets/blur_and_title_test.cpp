@@ -2,6 +2,7 @@
 
 #include <QRegion>
 
+#include "skin/widgets/face_tiling.h"
 #include "skin/widgets/inactive_blur.h"
 #include "skin/widgets/title_elision.h"
 #include "skin/widgets/window_shape.h"
@@ -122,6 +123,30 @@ TEST(WindowShape, BlackPixelsAreInside) {
   expected -= QRegion(5, 3, 1, 1);
   EXPECT_EQ(region, expected);
   EXPECT_TRUE(regionOfMask(QImage()).isEmpty());
+}
+
+TEST(WindowShape, TiledShapeIsTheRegionOfTheStretchedMask) {
+  // Rounded corners as the skin cuts them (4, 2, 1, 1 pixels from the outermost rows) and a
+  // notch in the repeated middle of the top edge.
+  QImage mask(40, 30, QImage::Format_RGB32);
+  mask.fill(Qt::black);
+  const int cuts[] = {4, 2, 1, 1};
+  for (int row = 0; row < 4; ++row) {
+    for (int x = 0; x < cuts[row]; ++x) {
+      for (const QPoint p :
+           {QPoint(x, row), QPoint(39 - x, row), QPoint(x, 29 - row), QPoint(39 - x, 29 - row)}) {
+        mask.setPixel(p, qRgb(255, 255, 255));
+      }
+    }
+  }
+  mask.setPixel(20, 0, qRgb(255, 255, 255));
+  const QRect repeat(4, 3, 32, 24);
+  const QRegion maskRegion = regionOfMask(mask);
+  for (const QSize size : {QSize(40, 30), QSize(601, 562), QSize(41, 31), QSize(20, 9)}) {
+    EXPECT_EQ(stretchedShape(maskRegion, mask.size(), repeat, size),
+              regionOfMask(stretchedMask(mask, repeat, size)))
+        << size.width() << "x" << size.height();
+  }
 }
 
 }  // namespace
