@@ -43,10 +43,16 @@ python3 - "$runs" "$scratch/vornaxel" "$build_dir/bench/bare_window/vornaxel_bar
 import os, statistics, subprocess, sys, time
 
 runs = int(sys.argv[1])
-programs = {"vornaxel": sys.argv[2], "bare window": sys.argv[3]}
-env = dict(os.environ, VORNAXEL_PRINT_FIRST_PAINT="1")
+# The third line shows how much of the difference is loading libcurl and its libraries, which
+# the program needs before its first frame (the settings download runs before the window shows).
+curl = "/lib/x86_64-linux-gnu/libcurl.so.4"
+programs = {"vornaxel": (sys.argv[2], {}), "bare window": (sys.argv[3], {})}
+if os.path.exists(curl):
+    programs["bare + curl"] = (sys.argv[3], {"LD_PRELOAD": curl})
 
-def once(path):
+def once(program):
+    path, extra = program
+    env = dict(os.environ, VORNAXEL_PRINT_FIRST_PAINT="1", **extra)
     start = time.monotonic_ns()
     proc = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
                             text=True)
@@ -59,13 +65,21 @@ def once(path):
         proc.terminate()
         proc.wait(timeout=10)
 
+times = {name: [] for name in programs}
+for program in programs.values():
+    once(program)  # warm the file cache first
+# Interleaved, so a busy moment of the machine weighs on every program alike.
+for _ in range(runs):
+    for name, program in programs.items():
+        times[name].append(once(program))
 medians = {}
-for name, path in programs.items():
-    once(path)  # warm the file cache first
-    times = [once(path) for _ in range(runs)]
-    medians[name] = statistics.median(times)
+for name in programs:
+    medians[name] = statistics.median(times[name])
     print(f"{name:12s} median {medians[name]:7.1f} ms  runs: " +
-          " ".join(f"{t:.1f}" for t in times))
+          " ".join(f"{t:.1f}" for t in times[name]))
 print(f"ratio vornaxel / bare window: {medians['vornaxel'] / medians['bare window']:.2f}"
       " (target: at most 1.5)")
+if "bare + curl" in medians:
+    print(f"ratio vornaxel / bare window with libcurl loaded: "
+          f"{medians['vornaxel'] / medians['bare + curl']:.2f}")
 PY
