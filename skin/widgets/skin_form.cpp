@@ -141,6 +141,9 @@ void SkinForm::takeUpSkin() {
   // The mask's region is worked out once per skin; each size only tiles it.
   maskRegion_ =
       skin_ && !skin_->maskPicture.isNull() ? regionOfMask(skin_->maskPicture) : QRegion();
+  maskRepeat_ = maskRegion_.isEmpty()
+                    ? QRect()
+                    : cornerSafeRepeatArea(skin_->maskPicture, metrics_.maskRectArea);
   shapeSize_ = QSize();
   for (const ShownButton& shown : kShownButtons) {
     const StdButtonDesc* desc = nullptr;
@@ -194,7 +197,7 @@ void SkinForm::layoutFrame() {
   }
   if (!maskRegion_.isEmpty()) {
     if (size != shapeSize_) {
-      shape_ = stretchedShape(maskRegion_, skin_->maskPicture.size(), metrics_.maskRectArea, size);
+      shape_ = stretchedShape(maskRegion_, skin_->maskPicture.size(), maskRepeat_, size);
       shapeSize_ = size;
       window_->setMask(shape_);
     }

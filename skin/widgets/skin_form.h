@@ -93,6 +93,7 @@ class SkinForm : public QObject {
   std::shared_ptr<const SkinData> skin_;
   FrameMetrics metrics_;
   QRegion maskRegion_;
+  QRect maskRepeat_;
   QRegion shape_;
   QSize shapeSize_;
   std::map<CaptionCommand, CaptionButton*> buttons_;

@@ -1,6 +1,7 @@
 #include "skin/widgets/window_shape.h"
 
 #include <QRect>
+#include <algorithm>
 
 #include <vector>
 #include "skin/widgets/face_tiling.h"
@@ -48,6 +49,38 @@ QRegion regionOfMask(const QImage& mask) {
   }
   flush(image.height());
   return region;
+}
+
+QRect cornerSafeRepeatArea(const QImage& mask, const QRect& repeatArea) {
+  const QImage image = mask.convertToFormat(QImage::Format_RGB32);
+  const int w = image.width();
+  const int h = image.height();
+  const auto cut = [&](int x, int y) {
+    return !isInside(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+  };
+  // How far cut pixels reach in from each edge, along each row or column that is not cut whole.
+  int left = 0, right = 0, top = 0, bottom = 0;
+  for (int y = 0; y < h; ++y) {
+    int from = 0;
+    while (from < w && cut(from, y)) ++from;
+    if (from == w) continue;
+    int to = w;
+    while (to > 0 && cut(to - 1, y)) --to;
+    left = std::max(left, from);
+    right = std::max(right, w - to);
+  }
+  for (int x = 0; x < w; ++x) {
+    int from = 0;
+    while (from < h && cut(x, from)) ++from;
+    if (from == h) continue;
+    int to = h;
+    while (to > 0 && cut(x, to - 1)) --to;
+    top = std::max(top, from);
+    bottom = std::max(bottom, h - to);
+  }
+  const QRect safe(QPoint(left, top), QPoint(w - right - 1, h - bottom - 1));
+  const QRect narrowed = repeatArea.intersected(safe);
+  return narrowed.isEmpty() ? repeatArea : narrowed;
 }
 
 QRegion stretchedShape(const QRegion& maskRegion, QSize maskSize, const QRect& repeatArea,

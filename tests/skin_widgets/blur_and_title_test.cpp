@@ -149,5 +149,48 @@ TEST(WindowShape, TiledShapeIsTheRegionOfTheStretchedMask) {
   }
 }
 
+TEST(WindowShape, RoundedCornersKeepTheirSizeWhereTheRepeatAreaReachesIntoThem) {
+  // The skin's mask: 285 x 210, corners rounded by cutting 4, 2, 1 and 1 pixels from the four
+  // outermost rows, and a repeat area ("maskrectarea" 4,3,282,206) whose last column and first
+  // row still hold cut pixels of the top-right and top-left corners.
+  QImage mask(285, 210, QImage::Format_RGB32);
+  mask.fill(Qt::black);
+  const int cuts[] = {4, 2, 1, 1};
+  for (int row = 0; row < 4; ++row) {
+    for (int x = 0; x < cuts[row]; ++x) {
+      for (const QPoint p : {QPoint(x, row), QPoint(284 - x, row), QPoint(x, 209 - row),
+                             QPoint(284 - x, 209 - row)}) {
+        mask.setPixel(p, qRgb(255, 255, 255));
+      }
+    }
+  }
+  const QRect stored(QPoint(4, 3), QPoint(281, 205));
+  const QRect repeat = cornerSafeRepeatArea(mask, stored);
+  EXPECT_EQ(repeat, QRect(QPoint(4, 4), QPoint(280, 205)));
+
+  const QSize size(601, 562);
+  const QRegion shape = stretchedShape(regionOfMask(mask), mask.size(), repeat, size);
+  // Edges without notches between the corners...
+  for (int x = 4; x <= 596; ++x) {
+    ASSERT_TRUE(shape.contains(QPoint(x, 0))) << x;
+    ASSERT_TRUE(shape.contains(QPoint(x, 561))) << x;
+  }
+  for (int y = 4; y <= 557; ++y) {
+    ASSERT_TRUE(shape.contains(QPoint(0, y))) << y;
+    ASSERT_TRUE(shape.contains(QPoint(600, y))) << y;
+  }
+  // ...and each corner rounded exactly as in the picture.
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_FALSE(shape.contains(QPoint(cuts[row] - 1, row))) << row;
+    EXPECT_TRUE(shape.contains(QPoint(cuts[row], row))) << row;
+    EXPECT_FALSE(shape.contains(QPoint(600 - cuts[row] + 1, 561 - row))) << row;
+    EXPECT_TRUE(shape.contains(QPoint(600 - cuts[row], 561 - row))) << row;
+  }
+  // Taken as stored, the repeat area would notch the top edge where the corner's cut column
+  // comes round again.
+  const QRegion notched = stretchedShape(regionOfMask(mask), mask.size(), stored, size);
+  EXPECT_FALSE(notched.contains(QPoint(281, 0)));
+}
+
 }  // namespace
 }  // namespace vornaxel

@@ -96,6 +96,10 @@ TEST_F(SkinnedWindow, StoredSizeGivesTheClientArea593By531) {
   EXPECT_FALSE(shape.contains(QPoint(600, 561)));
   EXPECT_TRUE(shape.contains(QPoint(4, 0)));
   EXPECT_TRUE(shape.contains(QPoint(300, 300)));
+  // Where the repeated middle comes round again the edge stays whole.
+  for (QPoint p : {QPoint(281, 0), QPoint(559, 0), QPoint(0, 206), QPoint(600, 409)}) {
+    EXPECT_TRUE(shape.contains(p)) << p.x() << "," << p.y();
+  }
 }
 
 TEST_F(SkinnedWindow, TitleBarShowsCloseMinimiseRollUpAndTrayFromTheRight) {
