@@ -15,7 +15,9 @@ constexpr int kGripWidth = 13;
 
 }  // namespace
 
-StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
+  // Created in the body: adding it runs childEvent, which must find grip_ still null.
+  grip_ = new QSizeGrip(this);
   setFocusPolicy(Qt::NoFocus);
 }
 

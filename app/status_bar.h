@@ -22,7 +22,7 @@ class StatusBar : public QWidget {
  private:
   void layoutPanes();
 
-  QSizeGrip* grip_;
+  QSizeGrip* grip_ = nullptr;
 };
 
 }  // namespace vornaxel
