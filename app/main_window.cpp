@@ -10,8 +10,11 @@
 #include "app/error_guard.h"
 #include "app/open_folder.h"
 #include "common/program_folder.h"
+#include "promo/communal.h"
 #include "rant/rant_composer.h"
+#include "skin/embedded_skin.h"
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/skin_form.h"
 #include "ui_main_window.h"
 #include "vornaxel/config.h"
 
@@ -25,12 +28,18 @@ constexpr int kStoredLeft = 332;
 constexpr int kStoredTop = 92;
 constexpr int kClientWidth = 593;
 constexpr int kClientHeight = 531;
+constexpr int kWindowWidth = 601;
+constexpr int kWindowHeight = 562;
 constexpr int kBannerRightMargin = 1;
 const char* const kCaption = "Vornaxel——开始咆哮吧！";
 
 }  // namespace
 
-TfrmAd::TfrmAd(QWidget* parent) : QWidget(parent), client_(nullptr), ui(new Ui::TfrmAd) {
+TfrmAd::TfrmAd(QWidget* parent)
+    : QWidget(parent),
+      client_(nullptr),
+      ui(new Ui::TfrmAd),
+      promoPlace_(Communal::PromoPlace::fromBuild()) {
   // Handlers reached during construction find the window through frmAd already.
   frmAd = this;
   try {
@@ -40,6 +49,23 @@ TfrmAd::TfrmAd(QWidget* parent) : QWidget(parent), client_(nullptr), ui(new Ui::
     client_ = new QWidget(this);
     ui->setupUi(client_);
     client_->setGeometry(0, 0, kClientWidth, kClientHeight);
+    // The skin loads while the layout is read; the frame and every skinned control take it up.
+    const WindowSkin skin = createWindowSkin(this);
+    bsCompressedSkinList1 = skin.list;
+    bsSkinData1 = skin.store;
+    bsfrm = new SkinForm(this);
+    bsfrm->setSkinData(bsSkinData1);
+    ui->TopPnl->setSkinData(bsSkinData1);
+    ui->rg1->setSkinData(bsSkinData1);
+    for (SkinLabel* label : {ui->lbl1, ui->lbl2, ui->lbl4, ui->lbl5, ui->lbl6}) {
+      label->setSkinData(bsSkinData1);
+    }
+    for (SkinEdit* edit : {ui->edtzy, ui->edtksrq, ui->edtzypj, ui->edtzufs, ui->edtyyah}) {
+      edit->setSkinData(bsSkinData1);
+    }
+    ui->mmo1->setSkinData(bsSkinData1);
+    ui->bsSkinButton1->setSkinData(bsSkinData1);
+    ui->btn2->setSkinData(bsSkinData1);
     showContactDetails();
     buildPopupMenu();
     setTabOrder();
@@ -47,7 +73,8 @@ TfrmAd::TfrmAd(QWidget* parent) : QWidget(parent), client_(nullptr), ui(new Ui::
     client_->installEventFilter(this);
     ui->mmo1->installEventFilter(this);
     move(kStoredLeft, kStoredTop);
-    resize(kClientWidth, kClientHeight);
+    resize(kWindowWidth, kWindowHeight);
+    client_->setGeometry(bsfrm->clientRect());
   } catch (...) {
     frmAd = nullptr;
     throw;
@@ -127,7 +154,14 @@ void TfrmAd::showEvent(QShowEvent* event) {
   }
 }
 
-void TfrmAd::FormShow() {}
+void TfrmAd::FormShow() {
+  Communal::FetchSettingsFile(ProductCode, promoPlace_);
+  if (BannersLoaded < 1) {
+    Communal::LoadBanner(*ui->img1, "fname1", ProductCode, promoPlace_);
+    Communal::LoadBanner(*ui->img2, "fname2", ProductCode, promoPlace_);
+    ++BannersLoaded;
+  }
+}
 
 void TfrmAd::btn1Click() { OpenFolderInExplorer(ProgramFolder()); }
 
@@ -187,7 +221,7 @@ bool TfrmAd::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmAd::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  client_->setGeometry(rect());
+  client_->setGeometry(bsfrm->clientRect());
 }
 
 void TfrmAd::layoutDockedControls() {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "promo/promo_place.h"
+
 class QMenu;
 class QAction;
 
@@ -12,6 +14,10 @@ class TfrmAd;
 }
 
 namespace vornaxel {
+
+class SkinForm;
+class SkinList;
+class SkinStore;
 
 // The program's one window: gender choice, five questions, the output pane with its context
 // menu, the two command buttons, the banners and the status bar. Handlers call into the rant
@@ -26,6 +32,9 @@ class TfrmAd : public QWidget {
   // Everything inside the frame, laid out by the .ui form.
   QWidget* clientArea() const { return client_; }
   QMenu* popupMenu() const { return PopupMenu1; }
+  // Where the banners come from and are kept: the built-in site and the program folder,
+  // unless a test points them elsewhere before the first showing.
+  void setPromoPlace(const Communal::PromoPlace& place) { promoPlace_ = place; }
 
   void btn1Click();
   void FormShow();
@@ -51,9 +60,13 @@ class TfrmAd : public QWidget {
 
   QWidget* client_;
   std::unique_ptr<Ui::TfrmAd> ui;
+  SkinList* bsCompressedSkinList1 = nullptr;
+  SkinStore* bsSkinData1 = nullptr;
+  SkinForm* bsfrm = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction* N1 = nullptr;
   QAction* N2 = nullptr;
+  Communal::PromoPlace promoPlace_;
   std::string ProductCode;
   int BannersLoaded = 0;
 };

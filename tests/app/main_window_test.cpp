@@ -222,6 +222,7 @@ TEST_F(MainWindowTest, FolderButtonIsHiddenFromTheMouseButAnswersSpace) {
 }
 
 TEST_F(MainWindowTest, WideningMovesTheRightHandPartsOnly) {
+  showActive();
   auto* email = child<StatusPane>("RzStatusPane1");
   EXPECT_EQ(email->text(), QStringLiteral("官方Email:") +
                                QString::fromUtf8(vornaxel::config::kContactEmail.data()));
@@ -233,7 +234,8 @@ TEST_F(MainWindowTest, WideningMovesTheRightHandPartsOnly) {
   EXPECT_EQ(child<QWidget>("RzClockStatus1")->geometry(), QRect(350, 0, 150, 19));
   EXPECT_EQ(child<QWidget>("RzVersionInfoStatus1")->geometry(), QRect(250, 0, 100, 19));
   EXPECT_EQ(child<QWidget>("RzStatusPane2")->geometry(), QRect(0, 0, 169, 19));
-  EXPECT_EQ(child<QWidget>("img1")->geometry(), QRect(465, 1, 227, 47));
+  // Showing loaded the banner, which made it 48 high.
+  EXPECT_EQ(child<QWidget>("img1")->geometry(), QRect(465, 1, 227, 48));
   EXPECT_EQ(child<QWidget>("TopPnl")->width(), 693);
   EXPECT_EQ(memo->geometry(), memoBefore);
 }
