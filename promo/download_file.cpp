@@ -76,6 +76,8 @@ bool DownloadFile(const std::string& address, const std::string& localFile,
   // Signals cannot interrupt a GUI program's name lookups safely.
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+  // Some sites turn away requests that name no client.
+  curl_easy_setopt(h, CURLOPT_USERAGENT, "Vornaxel");
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
 

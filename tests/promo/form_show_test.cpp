@@ -1,6 +1,7 @@
 // The banner steps as the window's show handler drives them: a real window, a real site.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -77,17 +78,19 @@ class FormShowTest : public ::testing::Test {
   LinkImage* img2_ = nullptr;
 };
 
-TEST_F(FormShowTest, UnloadablePictureShowsTheErrorBoxAndIsTriedAgainAtTheNextShowing) {
+// One run of the program: one window, shown several times.
+TEST_F(FormShowTest, ShowingsOfOneRun) {
   site_.put("top.png", QByteArray("\x89PNG\r\n\x1a\n not really"));
   site_.put("memo.gif", fixture("animated.gif"));
   publish(site_.address("top.png"), site_.address("memo.gif"));
 
+  // A header picture that cannot be loaded: the error box at every showing, the memo banner
+  // never reached, the window shown all the same.
   for (int showing = 1; showing <= 2; ++showing) {
     SCOPED_TRACE(showing);
     const QStringList boxes = showAgain();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.front().contains("fname1.png")) << boxes.front().toStdString();
-    // The header banner failed, so the memo banner was never reached.
     EXPECT_FALSE(img1_->hasPicture());
     EXPECT_FALSE(img2_->hasPicture());
     EXPECT_TRUE(img2_->url().isEmpty());
@@ -99,32 +102,26 @@ TEST_F(FormShowTest, UnloadablePictureShowsTheErrorBoxAndIsTriedAgainAtTheNextSh
   site_.put("top.gif", fixture("still.gif"));
   publish(site_.address("top.gif"), site_.address("memo.gif"));
   EXPECT_TRUE(showAgain().isEmpty());
-  EXPECT_TRUE(img1_->hasPicture());
+  const QImage header = img1_->currentPicture();
+  EXPECT_FALSE(header.isNull());
   ASSERT_NE(img2_->animation(), nullptr);
   EXPECT_EQ(img1_->url(), "http://maker.example/1");
   EXPECT_EQ(img2_->url(), "http://maker.example/2");
-}
+  EXPECT_EQ(img2_->height(), 48);
 
-TEST_F(FormShowTest, LaterShowingsRefetchTheSettingsButLeaveTheBannersAlone) {
-  site_.put("top.gif", fixture("still.gif"));
-  site_.put("memo.gif", fixture("animated.gif"));
-  publish(site_.address("top.gif"), site_.address("memo.gif"));
-  EXPECT_TRUE(showAgain().isEmpty());
-  const QImage first = img1_->currentPicture();
-  ASSERT_FALSE(first.isNull());
-
-  // New settings naming other pictures, and a site that is gone after that.
+  // Later showings fetch the settings again, even when they name other pictures or the site
+  // is gone, and leave the banners as they are.
   site_.put("other.bmp", QByteArray("BM broken"));
   publish(site_.address("other.bmp"), site_.address("other.bmp"));
   EXPECT_TRUE(showAgain().isEmpty());
   site_.stop();
   EXPECT_TRUE(showAgain().isEmpty());
 
-  EXPECT_EQ(img1_->currentPicture(), first);
+  EXPECT_EQ(img1_->currentPicture(), header);
   EXPECT_NE(img2_->animation(), nullptr);
   EXPECT_EQ(img1_->url(), "http://maker.example/1");
-  EXPECT_EQ(site_.requests(), (QStringList{"/qzv.rar", "/top.gif", "/memo.gif", "/qzv.rar"}));
-  // The refetched file replaced the first one.
+  EXPECT_EQ(site_.requests().mid(4),
+            (QStringList{"/qzv.rar", "/top.gif", "/memo.gif", "/qzv.rar"}));
   const std::string settings = QFile::encodeName(folder_.filePath("SetConfig.ini")).toStdString();
   EXPECT_EQ(Communal::AccessSettingValue(settings, 0, "qzvpath", "fname1", {}),
             site_.address("other.bmp"));

@@ -7,16 +7,18 @@ Serves the files of a folder and, under /_/, answers that misbehave on purpose:
   /_/stall               reads the request, then sends nothing for a long time
   /_/cut/LENGTH          promises LENGTH bytes, sends half of them, then drops the connection
 
+Exits when the program that started it is gone, so a test that dies takes its site with it.
 Prints the port on the first line of stdout once it listens. Appends every requested path
 to the log file, one a line, before answering, so a test can see what was asked for.
 
-Usage: http_server.py ROOT_FOLDER LOG_FILE
+Usage: http_server.py ROOT_FOLDER LOG_FILE [PORT]
 """
 
 import http.server
 import os
 import socket
 import sys
+import threading
 import time
 import urllib.parse
 
@@ -77,12 +79,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 def main():
     root, log_file = sys.argv[1], sys.argv[2]
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    port = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
     server.daemon_threads = True
     server.root = os.path.realpath(root)
     server.log_file = log_file
     print(server.server_address[1], flush=True)
+    threading.Thread(target=_exit_with_parent, args=(os.getppid(),), daemon=True).start()
     server.serve_forever()
+
+
+def _exit_with_parent(parent):
+    while os.getppid() == parent:
+        time.sleep(0.2)
+    os._exit(0)
 
 
 if __name__ == "__main__":
