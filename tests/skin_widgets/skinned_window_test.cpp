@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "app/main_window.h"
+#include "skin/skin_store.h"
 #include "skin/widgets/caption_button.h"
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/inactive_blur.h"
@@ -260,6 +261,14 @@ TEST_F(SkinnedWindow, InactiveWindowIsCoveredByItsBlurredClientArea) {
   reactivate();
   EXPECT_EQ(frame->inactiveOverlay(), nullptr);
   EXPECT_NE(window->childAt(QPoint(300, 200)), overlay);
+
+  // Every deactivation takes a fresh picture: what changed meanwhile shows in the next one.
+  const QImage first = blurInactive(client);
+  child<SkinMemo>("mmo1")->clearText();
+  deactivate();
+  ASSERT_NE(frame->inactiveOverlay(), nullptr);
+  EXPECT_NE(frame->inactiveOverlay()->picture().toImage().convertToFormat(QImage::Format_RGB32),
+            first);
 }
 
 TEST_F(SkinnedWindow, RolledUpWindowShowsNoOverlay) {
@@ -270,6 +279,28 @@ TEST_F(SkinnedWindow, RolledUpWindowShowsNoOverlay) {
   reactivate();
   frame->setRolledUp(false);
   EXPECT_EQ(frame->inactiveOverlay(), nullptr);
+}
+
+TEST(FrameWithoutSkin, KeepsTheMeasurementsAndDrawsPlain) {
+  // A window whose store is empty: the frame keeps the built-in measurements, runs its buttons
+  // and rolls up, but has no shape of its own.
+  QWidget window;
+  auto* frame = new SkinForm(&window);
+  SkinStore empty;
+  frame->setSkinData(&empty);
+  window.resize(601, 562);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_FALSE(frame->isSkinned());
+  EXPECT_EQ(frame->clientRect(), QRect(4, 27, 593, 531));
+  EXPECT_EQ(window.minimumSize(), QSize(200, 31));
+  EXPECT_TRUE(window.mask().isEmpty());
+  ASSERT_NE(frame->captionButton(CaptionCommand::Close), nullptr);
+  EXPECT_EQ(frame->captionButton(CaptionCommand::Close)->geometry(), QRect(577, 5, 21, 21));
+  // The plain frame paints the client area in the skin's light blue.
+  EXPECT_EQ(window.grab().toImage().pixelColor(300, 300), QColor(0xe3, 0xee, 0xfd));
+  QTest::mouseClick(frame->captionButton(CaptionCommand::RollUp), Qt::LeftButton);
+  EXPECT_EQ(window.height(), 31);
 }
 
 }  // namespace
