@@ -23,7 +23,10 @@ cleanup=()
 scratch="$(mktemp -d)"
 trap 'for pid in "${cleanup[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  display=":$((90 + RANDOM % 9))"
+  # The first display number nobody holds.
+  n=90
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  display=":$n"
   Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   cleanup+=("$!")
   export DISPLAY="$display"
