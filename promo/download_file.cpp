@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QUrl>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -37,10 +40,47 @@ bool isHttpScheme(const char* scheme) {
   return lower == "http" || lower == "https";
 }
 
+// "scheme://host:port", the part of an address that one stalled server answers for.
+std::string hostOf(const std::string& address) {
+  const QUrl url(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())));
+  const QString scheme = url.scheme().toLower();
+  const int port = url.port(scheme == QLatin1String("https") ? 443 : 80);
+  return (scheme + "://" + url.host().toLower() + ":" + QString::number(port)).toStdString();
+}
+
+// When each host last let a download run into a time limit, for the whole run.
+class UnansweredHosts {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  void note(const std::string& host) {
+    std::lock_guard lock(mutex_);
+    since_[host] = Clock::now();
+  }
+  bool pausing(const std::string& host, long pauseMs) {
+    if (pauseMs <= 0) {
+      return false;
+    }
+    std::lock_guard lock(mutex_);
+    const auto found = since_.find(host);
+    return found != since_.end() &&
+           Clock::now() - found->second < std::chrono::milliseconds(pauseMs);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, Clock::time_point> since_;
+};
+
+UnansweredHosts& unansweredHosts() {
+  static UnansweredHosts hosts;
+  return hosts;
+}
+
 }  // namespace
 
 DownloadLimits DownloadLimits::fromBuild() {
-  return {config::kDownloadConnectTimeoutMs, config::kDownloadTimeoutMs};
+  return {config::kDownloadConnectTimeoutMs, config::kDownloadTimeoutMs, kUnansweredHostPauseMs};
 }
 
 bool DownloadFile(const std::string& address, const std::string& localFile) {
@@ -49,7 +89,8 @@ bool DownloadFile(const std::string& address, const std::string& localFile) {
 
 bool DownloadFile(const std::string& address, const std::string& localFile,
                   const DownloadLimits& limits) {
-  if (address.empty() || localFile.empty()) {
+  if (address.empty() || localFile.empty() ||
+      unansweredHosts().pausing(hostOf(address), limits.unansweredHostPauseMs)) {
     return false;
   }
   initCurlOnce();
@@ -81,7 +122,14 @@ bool DownloadFile(const std::string& address, const std::string& localFile,
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
 
-  if (curl_easy_perform(h) != CURLE_OK) {
+  const CURLcode result = curl_easy_perform(h);
+  if (result == CURLE_OPERATION_TIMEDOUT) {
+    // The host that ran out the clock may be one a redirect led to.
+    const char* last = nullptr;
+    curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &last);
+    unansweredHosts().note(hostOf(last != nullptr ? last : address));
+  }
+  if (result != CURLE_OK) {
     return false;
   }
   long status = 0;

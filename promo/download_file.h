@@ -9,8 +9,14 @@ namespace vornaxel::Communal {
 struct DownloadLimits {
   long connectTimeoutMs;
   long totalTimeoutMs;
+  // After a host has let a download run into a limit, further downloads from it fail at once
+  // for this long, so that the settings file and both pictures from one stalled site hold the
+  // window back once, not three times. 0 always asks.
+  long unansweredHostPauseMs = 0;
   static DownloadLimits fromBuild();  // the build-time settings
 };
+
+inline constexpr long kUnansweredHostPauseMs = 30000;
 
 // Fetches an http or https address (redirects only to http or https) into `localFile`, a local
 // 8-bit path. True only when the final answer was 2xx and its body arrived whole. The body goes

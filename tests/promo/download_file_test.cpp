@@ -106,6 +106,19 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
   }
 }
 
+// A stalled site is waited for once; the next downloads from it fail without asking.
+TEST_F(DownloadFileTest, HostThatRanIntoTheLimitIsNotAskedAgainForAWhile) {
+  const DownloadLimits pausing{1000, 1500, 600000};
+  EXPECT_FALSE(DownloadFile(site_.address("_/stall"), target(), pausing));
+  EXPECT_FALSE(DownloadFile(site_.address("banner.gif"), target(), pausing));
+  EXPECT_EQ(targetBytes(), std::nullopt);
+  EXPECT_EQ(site_.requests(), QStringList{"/_/stall"});
+
+  // Without the pause the site is asked again.
+  EXPECT_TRUE(DownloadFile(site_.address("banner.gif"), target(), kTestLimits));
+  EXPECT_EQ(site_.requests(), (QStringList{"/_/stall", "/banner.gif"}));
+}
+
 TEST_F(DownloadFileTest, TargetInAFolderThatDoesNotExistFailsAndCreatesNothing) {
   const std::string missing =
       QFile::encodeName(target_.filePath("no-folder/target.gif")).toStdString();
