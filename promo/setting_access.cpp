@@ -100,6 +100,11 @@ std::string AccessSettingValue(const std::string& iniFile, unsigned char mode,
     return {};
   }
   std::string stored = ini.get(section, key);
+  // The profile functions drop one pair of matching quotes around a value.
+  if (stored.size() >= 2 && (stored.front() == '"' || stored.front() == '\'') &&
+      stored.back() == stored.front()) {
+    stored = stored.substr(1, stored.size() - 2);
+  }
   if (stored.size() > kStoredValueReadLimit) {
     stored.resize(kStoredValueReadLimit);
   }

@@ -114,20 +114,20 @@ TEST_F(SettingAccess, WriteKeepsTheRestOfTheFile) {
 
 TEST_F(SettingAccess, ReadsHandWrittenFilesLikeTheProfileFunctions) {
   const QByteArray stored = QByteArray::fromStdString(ScrambleValue("abc", config::kScrambleKey));
-  writeText("hand.ini",
-            "[QZVPATH]\n"
-            "fname1 = " +
-                stored +
-                "  \n"  // spaces around the value
-                "fname1=" +
-                stored.left(2) +
-                "\n"  // a duplicate: the first one counts
-                "lower=" +
-                stored.toLower() +
-                "\n"  // lower-case digits: the digit rule, no error
-                "junk=zz!!\n");
+  const QByteArrayList lines = {
+      "[QZVPATH]",
+      "fname1 = " + stored + "  ",  // spaces around the value are dropped
+      "fname1=" + stored.left(2),   // a duplicate: the first one counts
+      "quoted=\"" + stored + "\"",  // one pair of matching quotes is dropped
+      "single='" + stored + "'",
+      "lower=" + stored.toLower(),  // lower-case digits: the digit rule, no error
+      "junk=zz!!",
+  };
+  writeText("hand.ini", lines.join("\n") + "\n");
   const std::string file = path("hand.ini");
   EXPECT_EQ(read(file, "qzvpath", "fname1"), "abc");
+  EXPECT_EQ(read(file, "qzvpath", "quoted"), "abc");
+  EXPECT_EQ(read(file, "qzvpath", "single"), "abc");
   EXPECT_EQ(read(file, "qzvpath", "lower"),
             UnscrambleValue(stored.toLower().toStdString(), config::kScrambleKey));
   EXPECT_EQ(read(file, "qzvpath", "junk").size(), 2u);
