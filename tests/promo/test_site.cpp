@@ -20,10 +20,7 @@ TestSite::TestSite() {
        {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
     qunsetenv(name);
   }
-  QString script = QDir(qEnvironmentVariable("VORNAXEL_TEST_SUPPORT")).filePath("http_server.py");
-  if (!QFileInfo::exists(script)) {
-    script = QStringLiteral(VORNAXEL_HTTP_SERVER_SCRIPT);
-  }
+  const QString script = QStringLiteral(VORNAXEL_HTTP_SERVER_SCRIPT);
   server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   server_.start("python3", {script, root_.path(), logPath(work_)});
   if (!server_.waitForStarted(10000)) {
