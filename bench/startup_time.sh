@@ -10,6 +10,7 @@
 # port, so its show-time download fails at once, as with the site unreachable.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
 build_dir="${1:-build-bench}"
 runs="${2:-9}"
 

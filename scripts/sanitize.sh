@@ -4,6 +4,7 @@
 # build and run only those (e.g. scripts/sanitize.sh skin_data_test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
 build_dir="${BUILD_DIR:-build-asan}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNAXEL_SANITIZE=ON \
   -DVORNAXEL_BUILD_BENCHMARKS=OFF
