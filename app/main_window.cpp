@@ -49,23 +49,7 @@ TfrmAd::TfrmAd(QWidget* parent)
     client_ = new QWidget(this);
     ui->setupUi(client_);
     client_->setGeometry(0, 0, kClientWidth, kClientHeight);
-    // The skin loads while the layout is read; the frame and every skinned control take it up.
-    const WindowSkin skin = createWindowSkin(this);
-    bsCompressedSkinList1 = skin.list;
-    bsSkinData1 = skin.store;
-    bsfrm = new SkinForm(this);
-    bsfrm->setSkinData(bsSkinData1);
-    ui->TopPnl->setSkinData(bsSkinData1);
-    ui->rg1->setSkinData(bsSkinData1);
-    for (SkinLabel* label : {ui->lbl1, ui->lbl2, ui->lbl4, ui->lbl5, ui->lbl6}) {
-      label->setSkinData(bsSkinData1);
-    }
-    for (SkinEdit* edit : {ui->edtzy, ui->edtksrq, ui->edtzypj, ui->edtzufs, ui->edtyyah}) {
-      edit->setSkinData(bsSkinData1);
-    }
-    ui->mmo1->setSkinData(bsSkinData1);
-    ui->bsSkinButton1->setSkinData(bsSkinData1);
-    ui->btn2->setSkinData(bsSkinData1);
+    takeUpSkin();
     showContactDetails();
     buildPopupMenu();
     setTabOrder();
@@ -86,6 +70,26 @@ TfrmAd::~TfrmAd() {
   if (frmAd == this) {
     frmAd = nullptr;
   }
+}
+
+// The skin loads while the layout is read; the frame and every skinned control take it up.
+void TfrmAd::takeUpSkin() {
+  const WindowSkin skin = createWindowSkin(this);
+  bsCompressedSkinList1 = skin.list;
+  bsSkinData1 = skin.store;
+  bsfrm = new SkinForm(this);
+  bsfrm->setSkinData(bsSkinData1);
+  ui->TopPnl->setSkinData(bsSkinData1);
+  ui->rg1->setSkinData(bsSkinData1);
+  for (SkinLabel* label : {ui->lbl1, ui->lbl2, ui->lbl4, ui->lbl5, ui->lbl6}) {
+    label->setSkinData(bsSkinData1);
+  }
+  for (SkinEdit* edit : {ui->edtzy, ui->edtksrq, ui->edtzypj, ui->edtzufs, ui->edtyyah}) {
+    edit->setSkinData(bsSkinData1);
+  }
+  ui->mmo1->setSkinData(bsSkinData1);
+  ui->bsSkinButton1->setSkinData(bsSkinData1);
+  ui->btn2->setSkinData(bsSkinData1);
 }
 
 void TfrmAd::showContactDetails() {

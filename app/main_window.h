@@ -51,6 +51,7 @@ class TfrmAd : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void takeUpSkin();
   void showContactDetails();
   void buildPopupMenu();
   void setTabOrder();
