@@ -1,6 +1,9 @@
 #include "skin/widgets/skin_binding.h"
 
+#include <QPainter>
 #include <QWidget>
+
+#include "skin/widgets/skin_face.h"
 
 namespace vornaxel {
 
@@ -40,6 +43,16 @@ void SkinBinding::reload() {
     skin_.reset();
   }
   changed_();
+}
+
+bool SkinBinding::paintFace() const {
+  const QImage* face = picture();
+  if (section_ == nullptr || face == nullptr) {
+    return false;
+  }
+  QPainter painter(owner_);
+  drawSkinFace(painter, *face, *section_, section_->skinRect, owner_->rect());
+  return true;
 }
 
 }  // namespace vornaxel

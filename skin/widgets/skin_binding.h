@@ -33,6 +33,8 @@ class SkinBinding {
   const SkinControlDesc* section() const { return section_; }
   // The picture the section's rectangles lie in; null when it has none.
   const QImage* picture() const;
+  // Paints the section's face over the whole owner; false, painting nothing, when unskinned.
+  bool paintFace() const;
 
  private:
   void reload();

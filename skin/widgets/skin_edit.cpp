@@ -1,7 +1,5 @@
 #include "skin/widgets/skin_edit.h"
 
-#include <QPainter>
-
 #include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
 
@@ -41,11 +39,7 @@ void SkinEdit::takeUpSkin() {
 }
 
 void SkinEdit::paintEvent(QPaintEvent* event) {
-  const SkinControlDesc* section = binding_.section();
-  if (const QImage* picture = binding_.picture(); section != nullptr && picture != nullptr) {
-    QPainter painter(this);
-    drawSkinFace(painter, *picture, *section, section->skinRect, rect());
-  }
+  binding_.paintFace();
   QLineEdit::paintEvent(event);
 }
 

@@ -1,7 +1,5 @@
 #include "skin/widgets/skin_label.h"
 
-#include <QPainter>
-
 #include "skin/widgets/control_font.h"
 
 namespace vornaxel {
@@ -31,11 +29,7 @@ void SkinLabel::takeUpSkin() {
 }
 
 void SkinLabel::paintEvent(QPaintEvent* event) {
-  const SkinControlDesc* section = binding_.section();
-  if (const QImage* picture = binding_.picture(); section != nullptr && picture != nullptr) {
-    QPainter painter(this);
-    drawSkinFace(painter, *picture, *section, section->skinRect, rect());
-  }
+  binding_.paintFace();
   QLabel::paintEvent(event);
 }
 

@@ -1,7 +1,5 @@
 #include "skin/widgets/skin_panel.h"
 
-#include <QPainter>
-
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/skin_face.h"
 
@@ -25,13 +23,10 @@ void SkinPanel::takeUpSkin() {
 }
 
 void SkinPanel::paintEvent(QPaintEvent* event) {
-  const SkinControlDesc* section = binding_.section();
-  if (const QImage* picture = binding_.picture(); section != nullptr && picture != nullptr) {
-    QPainter painter(this);
-    drawSkinFace(painter, *picture, *section, section->skinRect, rect());
-    return;
+  // The face covers the whole panel; the frame's own look is only for the unskinned panel.
+  if (!binding_.paintFace()) {
+    QFrame::paintEvent(event);
   }
-  QFrame::paintEvent(event);
 }
 
 }  // namespace vornaxel
