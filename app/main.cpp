@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   }
   app.setWindowIcon(icon);
 
-  auto* window = new vornaxel::TfrmAd;
+  auto* window = new vornaxel::RantWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   return app.exec();

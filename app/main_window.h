@@ -10,40 +10,43 @@ class QMenu;
 class QAction;
 
 namespace Ui {
-class TfrmAd;
+class RantWindow;
 }
 
 namespace vornaxel {
 
-class SkinForm;
+class SkinnedFrame;
 class SkinList;
 class SkinStore;
 
 // The program's one window: gender choice, five questions, the output pane with its context
 // menu, the two command buttons, the banners and the status bar. Handlers call into the rant
 // and promotion modules; they hold no logic of their own.
-class TfrmAd : public QWidget {
+class RantWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TfrmAd(QWidget* parent = nullptr);
-  ~TfrmAd() override;
+  explicit RantWindow(QWidget* parent = nullptr);
+  ~RantWindow() override;
 
   // Everything inside the frame, laid out by the .ui form.
   QWidget* clientArea() const { return client_; }
-  QMenu* popupMenu() const { return PopupMenu1; }
+  QMenu* rantMenu() const { return rantMenu_; }
   // Where the banners come from and are kept: the built-in site and the program folder,
   // unless a test points them elsewhere before the first showing.
-  void setPromoPlace(const Communal::PromoPlace& place) { promoPlace_ = place; }
+  void setPromoPlace(const promo::PromoPlace& place) { promoPlace_ = place; }
 
-  void btn1Click();
-  void FormShow();
-  void FormCreate();
-  void bsSkinButton1Click();
-  void Clearmemo();
-  void btn2Click();
-  void N1Click();
-  void N2Click();
+  // Opens the folder where the program keeps its files, in the desktop's file manager.
+  void openProgramFolder();
+  // At every showing: fetch the maker's settings file; at the first, fill both banners.
+  void refreshPromotion();
+  // Replaces the pane's text with the rant composed from the gender choice and the answers.
+  void composeRant();
+  // Empties the answers and the pane and writes the usage line; the gender choice stays.
+  void resetAnswers();
+  // Puts the pane's whole text on the clipboard, every line ending in CR LF.
+  void copyRant();
+  void clearRant();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -51,28 +54,25 @@ class TfrmAd : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void setUpContent();
   void takeUpSkin();
   void showContactDetails();
-  void buildPopupMenu();
+  void buildRantMenu();
   void setTabOrder();
   void connectHandlers();
   void layoutDockedControls();
-  void dockMemoBanner();
+  void dockPaneBanner();
 
   QWidget* client_;
-  std::unique_ptr<Ui::TfrmAd> ui;
-  SkinList* bsCompressedSkinList1 = nullptr;
-  SkinStore* bsSkinData1 = nullptr;
-  SkinForm* bsfrm = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* N2 = nullptr;
-  Communal::PromoPlace promoPlace_;
-  std::string ProductCode;
-  int BannersLoaded = 0;
+  std::unique_ptr<Ui::RantWindow> ui;
+  SkinList* skinList_ = nullptr;
+  SkinStore* skinStore_ = nullptr;
+  SkinnedFrame* frame_ = nullptr;
+  QMenu* rantMenu_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* clearAction_ = nullptr;
+  promo::PromoPlace promoPlace_;
+  bool bannersLoaded_ = false;
 };
-
-// The one window, set from the first moment of its construction.
-extern TfrmAd* frmAd;
 
 }  // namespace vornaxel

@@ -7,7 +7,7 @@
 
 namespace vornaxel {
 
-void OpenFolderInExplorer(const std::string& folder) {
+void openFolderInFileManager(const std::string& folder) {
   const QString path = QString::fromLocal8Bit(folder.data(), static_cast<qsizetype>(folder.size()));
 #ifdef Q_OS_WIN
   QProcess::startDetached(QStringLiteral("explorer.exe"), {path});

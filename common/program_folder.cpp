@@ -5,7 +5,7 @@
 
 namespace vornaxel {
 
-std::string ProgramFolder() {
+std::string programFolder() {
   QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
   if (folder.isEmpty()) {
     return {};

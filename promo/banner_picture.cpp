@@ -6,7 +6,7 @@
 
 #include "promo/settings_file.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 namespace {
 
@@ -29,9 +29,9 @@ QByteArray readerFormatFor(const QByteArray& extension) {
 
 }  // namespace
 
-BannerPicture LoadBannerPicture(const std::string& file) {
+BannerPicture loadBannerPicture(const std::string& file) {
   const QString path = QFile::decodeName(QByteArray::fromStdString(file));
-  const QByteArray extension = QByteArray::fromStdString(FileNameExtension(file)).toLower();
+  const QByteArray extension = QByteArray::fromStdString(fileNameExtension(file)).toLower();
   const QByteArray format = readerFormatFor(extension.mid(1));
   if (format.isEmpty()) {
     fail(path, QStringLiteral("不支持的图片类型“%1”").arg(QString::fromLocal8Bit(extension)));
@@ -71,4 +71,4 @@ BannerPicture LoadBannerPicture(const std::string& file) {
   return picture;
 }
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 // A picture that cannot be loaded; what() is UTF-8 and names the file and the reason.
 class BannerLoadError : public std::runtime_error {
@@ -26,6 +26,6 @@ struct BannerPicture {
 // `file` is a local 8-bit path. Extensions, without regard to case: bmp, ico, emf, wmf, gif,
 // jpg, jpeg. Throws BannerLoadError for any other extension, for a format this platform has no
 // reader for (emf, wmf here) and for content that does not decode as the extension says.
-BannerPicture LoadBannerPicture(const std::string& file);
+BannerPicture loadBannerPicture(const std::string& file);
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

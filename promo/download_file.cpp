@@ -12,7 +12,7 @@
 
 #include "vornaxel/config.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 namespace {
 
@@ -83,11 +83,11 @@ DownloadLimits DownloadLimits::fromBuild() {
   return {config::kDownloadConnectTimeoutMs, config::kDownloadTimeoutMs, kUnansweredHostPauseMs};
 }
 
-bool DownloadFile(const std::string& address, const std::string& localFile) {
-  return DownloadFile(address, localFile, DownloadLimits::fromBuild());
+bool downloadFile(const std::string& address, const std::string& localFile) {
+  return downloadFile(address, localFile, DownloadLimits::fromBuild());
 }
 
-bool DownloadFile(const std::string& address, const std::string& localFile,
+bool downloadFile(const std::string& address, const std::string& localFile,
                   const DownloadLimits& limits) {
   if (address.empty() || localFile.empty() ||
       unansweredHosts().pausing(hostOf(address), limits.unansweredHostPauseMs)) {
@@ -142,4 +142,4 @@ bool DownloadFile(const std::string& address, const std::string& localFile,
   return body.commit();
 }
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

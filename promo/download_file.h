@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 // Time limits of one download. Without them a site that accepts the connection and never
 // answers would hold the window back for good, since downloads run on the GUI thread.
@@ -22,8 +22,8 @@ inline constexpr long kUnansweredHostPauseMs = 30000;
 // 8-bit path. True only when the final answer was 2xx and its body arrived whole. The body goes
 // to a temporary file beside the target, which replaces the target only on success: a failed
 // download leaves an existing file untouched. Synchronous; nothing is reported.
-bool DownloadFile(const std::string& address, const std::string& localFile);
-bool DownloadFile(const std::string& address, const std::string& localFile,
+bool downloadFile(const std::string& address, const std::string& localFile);
+bool downloadFile(const std::string& address, const std::string& localFile,
                   const DownloadLimits& limits);
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

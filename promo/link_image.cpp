@@ -78,7 +78,7 @@ void LinkImage::mouseReleaseEvent(QMouseEvent* event) {
   }
   emit clicked();
   // The desktop's answer is ignored: a banner that cannot be opened is not worth a message.
-  if (Communal::IsWebAddress(url_)) {
+  if (promo::isWebAddress(url_)) {
     QDesktopServices::openUrl(QUrl(url_, QUrl::StrictMode));
   }
 }

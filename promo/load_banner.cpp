@@ -9,11 +9,9 @@
 #include "promo/setting_access.h"
 #include "promo/settings_file.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 namespace {
-
-constexpr unsigned char kRead = 0;
 
 bool isFile(const std::string& path) {
   return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isFile();
@@ -21,18 +19,16 @@ bool isFile(const std::string& path) {
 
 }  // namespace
 
-void LoadBanner(LinkImage& banner, const std::string& keyName, const std::string& productCode,
+void loadBanner(LinkImage& banner, const std::string& keyName, const std::string& productCode,
                 const PromoPlace& place) {
-  const std::string settingsFile = SettingsFilePath(place);
+  const std::string settingsFile = settingsFilePath(place);
   banner.resize(banner.width(), kBannerHeight);
-  const std::string pictureAddress =
-      AccessSettingValue(settingsFile, kRead, productCode + "path", keyName, {});
-  const std::string clickAddress =
-      AccessSettingValue(settingsFile, kRead, productCode + "link", keyName, {});
-  const std::string cacheFile = BannerCachePath(place, keyName, pictureAddress);
+  const std::string pictureAddress = readSetting(settingsFile, productCode + "path", keyName);
+  const std::string clickAddress = readSetting(settingsFile, productCode + "link", keyName);
+  const std::string cacheFile = bannerCachePath(place, keyName, pictureAddress);
 
-  if (DownloadFile(pictureAddress, cacheFile) || isFile(cacheFile)) {
-    BannerPicture picture = LoadBannerPicture(cacheFile);
+  if (downloadFile(pictureAddress, cacheFile) || isFile(cacheFile)) {
+    BannerPicture picture = loadBannerPicture(cacheFile);
     if (picture.movie) {
       banner.setAnimation(std::move(picture.movie));
     } else {
@@ -42,11 +38,11 @@ void LoadBanner(LinkImage& banner, const std::string& keyName, const std::string
     return;
   }
 
-  PaintFallbackBanner(banner);
+  paintFallbackBanner(banner);
   banner.setUrl(fromGbk(place.siteBaseAddress));
 }
 
-void PaintFallbackBanner(LinkImage& banner) {
+void paintFallbackBanner(LinkImage& banner) {
   QImage canvas = banner.currentPicture();
   if (canvas.isNull()) {
     canvas = QImage(banner.size(), QImage::Format_RGB32);
@@ -72,4 +68,4 @@ void PaintFallbackBanner(LinkImage& banner) {
   banner.setPicture(canvas);
 }
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -6,7 +6,7 @@
 #include "promo/link_image.h"
 #include "promo/promo_place.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 // Height every banner gets when it is loaded.
 inline constexpr int kBannerHeight = 48;
@@ -17,11 +17,11 @@ inline constexpr int kBannerHeight = 48;
 // banner paints the fallback text and links to the site. Throws BannerLoadError when the
 // picture is there but cannot be loaded; the banner then keeps its height of 48 and nothing
 // else changes.
-void LoadBanner(LinkImage& banner, const std::string& keyName, const std::string& productCode,
+void loadBanner(LinkImage& banner, const std::string& keyName, const std::string& productCode,
                 const PromoPlace& place);
 
 // The fallback: a red-edged 10 x 10 box and the prize text with the default font and brush,
 // on the banner's picture, or on a new blank one of the banner's size when it has none.
-void PaintFallbackBanner(LinkImage& banner);
+void paintFallbackBanner(LinkImage& banner);
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -3,10 +3,10 @@
 #include "common/program_folder.h"
 #include "vornaxel/config.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 PromoPlace PromoPlace::fromBuild() {
-  return {std::string(config::kSiteBaseAddress), ProgramFolder()};
+  return {std::string(config::kSiteBaseAddress), vornaxel::programFolder()};
 }
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

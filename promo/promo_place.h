@@ -2,13 +2,13 @@
 
 #include <string>
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 // Where the promotion side reads and writes.
 struct PromoPlace {
   std::string siteBaseAddress;    // ends with "/"
-  std::string programFolder;      // ends with the separator; local 8-bit
+  std::string dataFolder;         // ends with the separator; local 8-bit
   static PromoPlace fromBuild();  // the built-in site and the executable's folder
 };
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -12,7 +12,7 @@
 #include "promo/settings_codec.h"
 #include "vornaxel/config.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 namespace {
 
@@ -78,25 +78,24 @@ std::string utf8Path(const QString& path) { return path.toUtf8().toStdString(); 
 
 }  // namespace
 
-std::string AccessSettingValue(const std::string& iniFile, unsigned char mode,
-                               const std::string& section, const std::string& key,
-                               const std::string& value) {
+void writeSetting(const std::string& iniFile, const std::string& section, const std::string& key,
+                  const std::string& value) {
   const QString path = QFile::decodeName(QByteArray::fromStdString(iniFile));
   IniFile ini;
-  const IniFile::Load loaded = ini.load(path);
-
-  if (mode == 1) {
-    // Writing over a file we could not read would throw away everything else in it.
-    if (loaded == IniFile::Load::Unreadable) {
-      throw SettingsWriteError("cannot read settings file \"" + utf8Path(path) + "\" to update it");
-    }
-    if (!ini.set(section, key, ScrambleValue(value, config::kScrambleKey)) || !ini.save(path)) {
-      throw SettingsWriteError("cannot write settings file \"" + utf8Path(path) + "\"");
-    }
-    return {};
+  // Writing over a file we could not read would throw away everything else in it.
+  if (ini.load(path) == IniFile::Load::Unreadable) {
+    throw SettingsWriteError("cannot read settings file \"" + utf8Path(path) + "\" to update it");
   }
+  if (!ini.set(section, key, scrambleValue(value, config::kScrambleKey)) || !ini.save(path)) {
+    throw SettingsWriteError("cannot write settings file \"" + utf8Path(path) + "\"");
+  }
+}
 
-  if (loaded != IniFile::Load::Loaded) {
+std::string readSetting(const std::string& iniFile, const std::string& section,
+                        const std::string& key) {
+  const QString path = QFile::decodeName(QByteArray::fromStdString(iniFile));
+  IniFile ini;
+  if (ini.load(path) != IniFile::Load::Loaded) {
     return {};
   }
   std::string stored = ini.get(section, key);
@@ -108,7 +107,7 @@ std::string AccessSettingValue(const std::string& iniFile, unsigned char mode,
   if (stored.size() > kStoredValueReadLimit) {
     stored.resize(kStoredValueReadLimit);
   }
-  return UnscrambleValue(stored, config::kScrambleKey);
+  return unscrambleValue(stored, config::kScrambleKey);
 }
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 // Raised when a write cannot be carried out; what() names the file (UTF-8).
 class SettingsWriteError : public std::runtime_error {
@@ -17,13 +17,14 @@ class SettingsWriteError : public std::runtime_error {
 // Longest stored text a read sees; longer ones are cut, as the profile-string buffer did.
 inline constexpr std::size_t kStoredValueReadLimit = 2047;
 
-// Mode 1 writes: `value` is scrambled and stored under section/key, creating the file, the
-// section and the key as needed and keeping everything else; the result is empty.
-// Any other mode reads: the stored text (empty when the file, section or key is missing) is
-// unscrambled and returned; `value` is ignored. All texts are GBK bytes; `iniFile` is a local
-// 8-bit path. Throws SettingsWriteError when a write fails; a read never throws.
-std::string AccessSettingValue(const std::string& iniFile, unsigned char mode,
-                               const std::string& section, const std::string& key,
-                               const std::string& value);
+// The stored text under section/key, unscrambled; empty when the file, section or key is
+// missing. All texts are GBK bytes; `iniFile` is a local 8-bit path. Never throws.
+std::string readSetting(const std::string& iniFile, const std::string& section,
+                        const std::string& key);
 
-}  // namespace vornaxel::Communal
+// Scrambles `value` and stores it under section/key, creating the file, the section and the
+// key as needed and keeping everything else. Throws SettingsWriteError when the write fails.
+void writeSetting(const std::string& iniFile, const std::string& section, const std::string& key,
+                  const std::string& value);
+
+}  // namespace vornaxel::promo

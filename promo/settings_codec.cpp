@@ -2,7 +2,7 @@
 
 #include "vornaxel/config.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 namespace {
 
@@ -15,7 +15,7 @@ std::uint16_t nextKey(std::uint16_t key, std::uint8_t fed) {
 
 }  // namespace
 
-std::string ScrambleValue(std::string_view plain, std::uint16_t startKey) {
+std::string scrambleValue(std::string_view plain, std::uint16_t startKey) {
   std::uint16_t key = startKey;
   std::string scrambled(plain.size(), '\0');
   for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -26,11 +26,11 @@ std::string ScrambleValue(std::string_view plain, std::uint16_t startKey) {
     // reader recognises it by its being equal to the key's upper byte.
     scrambled[i] = static_cast<char>(c == 0 ? p : c);
   }
-  return BytesToHex(scrambled);
+  return bytesToHex(scrambled);
 }
 
-std::string UnscrambleValue(std::string_view stored, std::uint16_t startKey) {
-  std::string bytes = HexToBytes(stored);
+std::string unscrambleValue(std::string_view stored, std::uint16_t startKey) {
+  std::string bytes = hexToBytes(stored);
   std::uint16_t key = startKey;
   for (char& byte : bytes) {
     const auto b = static_cast<std::uint8_t>(byte);
@@ -45,7 +45,7 @@ std::string UnscrambleValue(std::string_view stored, std::uint16_t startKey) {
   return bytes;
 }
 
-std::string BytesToHex(std::string_view bytes) {
+std::string bytesToHex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
   text.reserve(bytes.size() * 2);
@@ -57,20 +57,20 @@ std::string BytesToHex(std::string_view bytes) {
   return text;
 }
 
-std::string HexToBytes(std::string_view text) {
+std::string hexToBytes(std::string_view text) {
   const std::size_t count = text.size() / 2;
   std::string bytes(count, '\0');
   for (std::size_t i = 0; i < count; ++i) {
-    const int value = 16 * HexDigitValue(text[2 * i]) + HexDigitValue(text[2 * i + 1]);
+    const int value = 16 * hexDigitValue(text[2 * i]) + hexDigitValue(text[2 * i + 1]);
     // Junk digits make the sum negative or too large; the byte is what is left modulo 256.
     bytes[i] = static_cast<char>(static_cast<std::uint8_t>(value & 0xFF));
   }
   return bytes;
 }
 
-int HexDigitValue(char digit) {
+int hexDigitValue(char digit) {
   const int code = static_cast<std::uint8_t>(digit);
   return (code >= '0' && code <= '9') ? code - 48 : code - 55;
 }
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

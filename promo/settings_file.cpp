@@ -2,17 +2,17 @@
 
 #include "promo/download_file.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
-std::string SettingsFilePath(const PromoPlace& place) {
-  return place.programFolder + std::string(kSettingsFileName);
+std::string settingsFilePath(const PromoPlace& place) {
+  return place.dataFolder + std::string(kSettingsFileName);
 }
 
-bool FetchSettingsFile(const std::string& productCode, const PromoPlace& place) {
-  return DownloadFile(place.siteBaseAddress + productCode + ".rar", SettingsFilePath(place));
+bool fetchSettingsFile(const std::string& productCode, const PromoPlace& place) {
+  return downloadFile(place.siteBaseAddress + productCode + ".rar", settingsFilePath(place));
 }
 
-std::string FileNameExtension(std::string_view name) {
+std::string fileNameExtension(std::string_view name) {
   // Scanned by characters, not bytes: the second byte of a GBK character may be 0x5C, which
   // is no path separator there.
   std::size_t dot = std::string_view::npos;
@@ -29,9 +29,9 @@ std::string FileNameExtension(std::string_view name) {
   return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
 }
 
-std::string BannerCachePath(const PromoPlace& place, std::string_view keyName,
+std::string bannerCachePath(const PromoPlace& place, std::string_view keyName,
                             std::string_view pictureAddress) {
-  return place.programFolder + std::string(keyName) + FileNameExtension(pictureAddress);
+  return place.dataFolder + std::string(keyName) + fileNameExtension(pictureAddress);
 }
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -8,24 +8,28 @@
 
 #include "promo/promo_place.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
 inline constexpr std::string_view kSettingsFileName = "SetConfig.ini";
 
+// Names the remote settings file (product code + ".rar") and prefixes its sections
+// (product code + "path", + "link").
+inline constexpr char kProductCode[] = "qzv";
+
 // Local path of the settings file in the program folder.
-std::string SettingsFilePath(const PromoPlace& place);
+std::string settingsFilePath(const PromoPlace& place);
 
 // Downloads SiteBaseAddress + productCode + ".rar" over the settings file; true on success.
 // A failure leaves the previous file in place.
-bool FetchSettingsFile(const std::string& productCode, const PromoPlace& place);
+bool fetchSettingsFile(const std::string& productCode, const PromoPlace& place);
 
 // A file name's extension, as Windows tools take it: from the last "." to the end, unless a
 // "\" or ":" follows that "."; otherwise empty. A "/" does not stop it.
-std::string FileNameExtension(std::string_view name);
+std::string fileNameExtension(std::string_view name);
 
 // Where a banner's picture is cached: program folder + key name + the picture address's
 // extension.
-std::string BannerCachePath(const PromoPlace& place, std::string_view keyName,
+std::string bannerCachePath(const PromoPlace& place, std::string_view keyName,
                             std::string_view pictureAddress);
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 
-bool IsWebAddress(const QString& address) {
+bool isWebAddress(const QString& address) {
   const QUrl url(address, QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty()) {
     return false;
@@ -13,4 +13,4 @@ bool IsWebAddress(const QString& address) {
   return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

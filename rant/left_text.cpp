@@ -22,7 +22,7 @@ std::size_t characterLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string LeftText(std::string_view text, std::size_t count) {
+std::string leftText(std::string_view text, std::size_t count) {
   std::size_t end = 0;
   for (std::size_t taken = 0; taken < count && end < text.size(); ++taken) {
     end += characterLength(text, end);

@@ -68,12 +68,12 @@ std::string join(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-std::vector<std::string> ComposeRant(const RantAnswers& a) {
+std::vector<std::string> rantLines(const RantAnswers& a) {
   const Pieces& t = pieces();
   const std::string gender = a.genderIndex == 0   ? t.male
                              : a.genderIndex == 1 ? t.female
                                                   : std::string();
-  const std::string first = LeftText(a.profession, 1);
+  const std::string first = leftText(a.profession, 1);
   const std::string& p = a.profession;
   return {
       join({p, t.l1}),
@@ -97,6 +97,6 @@ std::vector<std::string> ComposeRant(const RantAnswers& a) {
   };
 }
 
-const std::string& UsageLine() { return pieces().usage; }
+const std::string& usageLine() { return pieces().usage; }
 
 }  // namespace vornaxel

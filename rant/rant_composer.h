@@ -16,9 +16,9 @@ struct RantAnswers {
 };
 
 // The eighteen lines of the rant, GBK bytes, without line ends.
-std::vector<std::string> ComposeRant(const RantAnswers& answers);
+std::vector<std::string> rantLines(const RantAnswers& answers);
 
 // The line that stands alone in the output pane before any rant.
-const std::string& UsageLine();
+const std::string& usageLine();
 
 }  // namespace vornaxel

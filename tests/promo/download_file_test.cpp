@@ -12,7 +12,7 @@
 #include "promo/settings_file.h"
 #include "test_site.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 namespace {
 
 using testing::TestSite;
@@ -90,7 +90,7 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
         old.write("old picture");
       }
 
-      EXPECT_EQ(DownloadFile(c.address(), target(), kTestLimits), c.ok);
+      EXPECT_EQ(downloadFile(c.address(), target(), kTestLimits), c.ok);
 
       if (c.ok) {
         const QByteArray expected = std::string(c.name) == "204 no content" ? QByteArray() : kBody;
@@ -109,20 +109,20 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
 // A stalled site is waited for once; the next downloads from it fail without asking.
 TEST_F(DownloadFileTest, HostThatRanIntoTheLimitIsNotAskedAgainForAWhile) {
   const DownloadLimits pausing{1000, 1500, 600000};
-  EXPECT_FALSE(DownloadFile(site_.address("_/stall"), target(), pausing));
-  EXPECT_FALSE(DownloadFile(site_.address("banner.gif"), target(), pausing));
+  EXPECT_FALSE(downloadFile(site_.address("_/stall"), target(), pausing));
+  EXPECT_FALSE(downloadFile(site_.address("banner.gif"), target(), pausing));
   EXPECT_EQ(targetBytes(), std::nullopt);
   EXPECT_EQ(site_.requests(), QStringList{"/_/stall"});
 
   // Without the pause the site is asked again.
-  EXPECT_TRUE(DownloadFile(site_.address("banner.gif"), target(), kTestLimits));
+  EXPECT_TRUE(downloadFile(site_.address("banner.gif"), target(), kTestLimits));
   EXPECT_EQ(site_.requests(), (QStringList{"/_/stall", "/banner.gif"}));
 }
 
 TEST_F(DownloadFileTest, TargetInAFolderThatDoesNotExistFailsAndCreatesNothing) {
   const std::string missing =
       QFile::encodeName(target_.filePath("no-folder/target.gif")).toStdString();
-  EXPECT_FALSE(DownloadFile(site_.address("banner.gif"), missing, kTestLimits));
+  EXPECT_FALSE(downloadFile(site_.address("banner.gif"), missing, kTestLimits));
   EXPECT_TRUE(targetFolder().isEmpty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(DownloadFileTest, FetchSettingsFileReplacesTheLocalFileOnlyOnSuccess) {
   const QString local = target_.filePath("SetConfig.ini");
 
   site_.put("qzv.rar", "[qzvpath]\r\nfname1=00\r\n");
-  EXPECT_TRUE(FetchSettingsFile("qzv", place));
+  EXPECT_TRUE(fetchSettingsFile("qzv", place));
   QFile file(local);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "[qzvpath]\r\nfname1=00\r\n");
@@ -140,14 +140,14 @@ TEST_F(DownloadFileTest, FetchSettingsFileReplacesTheLocalFileOnlyOnSuccess) {
   // The site loses the file, then goes away: the local copy from before stays whole.
   QFile::remove(local);
   site_.put("qzv.rar", "new");
-  EXPECT_TRUE(FetchSettingsFile("qzv", place));
-  EXPECT_FALSE(FetchSettingsFile("abc", place));
+  EXPECT_TRUE(fetchSettingsFile("qzv", place));
+  EXPECT_FALSE(fetchSettingsFile("abc", place));
   site_.stop();
-  EXPECT_FALSE(FetchSettingsFile("qzv", place));
+  EXPECT_FALSE(fetchSettingsFile("qzv", place));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "new");
   EXPECT_EQ(site_.requests(), (QStringList{"/qzv.rar", "/qzv.rar", "/abc.rar"}));
 }
 
 }  // namespace
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -61,7 +61,7 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
       {"www.vornaxel.example", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Communal::IsWebAddress(QString::fromUtf8(c.address)), c.web) << c.address;
+    EXPECT_EQ(promo::isWebAddress(QString::fromUtf8(c.address)), c.web) << c.address;
   }
 }
 

@@ -15,7 +15,7 @@
 #include "promo/settings_file.h"
 #include "test_site.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 namespace {
 
 using testing::fixture;
@@ -41,8 +41,8 @@ class LoadBannerTest : public ::testing::Test {
  protected:
   LoadBannerTest() {
     place_ = {site_.address(), QFile::encodeName(folder_.path() + "/").toStdString()};
-    img1_.resize(227, 47);
-    img2_.resize(300, 113);
+    headerBanner_.resize(227, 47);
+    paneBanner_.resize(300, 113);
   }
 
   struct Banner {
@@ -53,8 +53,8 @@ class LoadBannerTest : public ::testing::Test {
     QTemporaryDir scratch;
     const std::string file = QFile::encodeName(scratch.filePath("qzv.ini")).toStdString();
     for (const Banner& b : banners) {
-      AccessSettingValue(file, 1, "qzvpath", b.key, b.picture);
-      AccessSettingValue(file, 1, "qzvlink", b.key, b.link);
+      writeSetting(file, "qzvpath", b.key, b.picture);
+      writeSetting(file, "qzvlink", b.key, b.link);
     }
     QFile written(QString::fromStdString(file));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -91,8 +91,8 @@ class LoadBannerTest : public ::testing::Test {
   TestSite site_;
   QTemporaryDir folder_;
   PromoPlace place_;
-  LinkImage img1_;
-  LinkImage img2_;
+  LinkImage headerBanner_;
+  LinkImage paneBanner_;
 };
 
 TEST_F(LoadBannerTest, NetworkPicturesAreCachedShownAndLinked) {
@@ -109,25 +109,25 @@ TEST_F(LoadBannerTest, NetworkPicturesAreCachedShownAndLinked) {
   site_.put("pics/memo.bmp", encoded(memo, "bmp"));
   publish({{"fname1", site_.address("top.gif"), "https://maker.example/top"},
            {"fname2", site_.address("pics/memo.bmp"), "http://maker.example/memo"}});
-  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+  ASSERT_TRUE(fetchSettingsFile("qzv", place_));
 
-  LoadBanner(img1_, "fname1", "qzv", place_);
-  LoadBanner(img2_, "fname2", "qzv", place_);
+  loadBanner(headerBanner_, "fname1", "qzv", place_);
+  loadBanner(paneBanner_, "fname2", "qzv", place_);
 
-  EXPECT_EQ(img1_.size(), QSize(227, 48));
-  EXPECT_EQ(img2_.size(), QSize(300, 48));
-  EXPECT_EQ(img1_.url(), "https://maker.example/top");
-  EXPECT_EQ(img2_.url(), "http://maker.example/memo");
+  EXPECT_EQ(headerBanner_.size(), QSize(227, 48));
+  EXPECT_EQ(paneBanner_.size(), QSize(300, 48));
+  EXPECT_EQ(headerBanner_.url(), "https://maker.example/top");
+  EXPECT_EQ(paneBanner_.url(), "http://maker.example/memo");
   EXPECT_EQ(local("fname1.gif"), fixture("animated.gif"));
   EXPECT_EQ(folderFiles(), (QStringList{"SetConfig.ini", "fname1.gif", "fname2.bmp"}));
 
-  ASSERT_NE(img1_.animation(), nullptr);
-  EXPECT_EQ(img1_.animation()->state(), QMovie::Running);
-  EXPECT_EQ(img1_.animation()->frameCount(), 2);
+  ASSERT_NE(headerBanner_.animation(), nullptr);
+  EXPECT_EQ(headerBanner_.animation()->state(), QMovie::Running);
+  EXPECT_EQ(headerBanner_.animation()->frameCount(), 2);
 
   // Drawn at its own size from the top-left corner, clipped: neither stretched nor centred.
-  const QImage shown = img2_.grab().toImage();
-  EXPECT_EQ(img2_.currentPicture().size(), QSize(400, 60));
+  const QImage shown = paneBanner_.grab().toImage();
+  EXPECT_EQ(paneBanner_.currentPicture().size(), QSize(400, 60));
   ASSERT_EQ(shown.size(), QSize(300, 48));
   EXPECT_EQ(shown.pixel(2, 2), qRgb(255, 0, 0));
   EXPECT_EQ(shown.pixel(12, 12), qRgb(0, 0, 255));
@@ -138,23 +138,23 @@ TEST_F(LoadBannerTest, NetworkPicturesAreCachedShownAndLinked) {
 TEST_F(LoadBannerTest, FailedDownloadShowsTheCachedCopyWithTheCurrentLink) {
   putLocal("fname1.bmp", encoded(solid({50, 20}, Qt::green), "bmp"));
   publish({{"fname1", site_.address("gone.bmp"), "http://maker.example/new-link"}});
-  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+  ASSERT_TRUE(fetchSettingsFile("qzv", place_));
 
-  LoadBanner(img1_, "fname1", "qzv", place_);
+  loadBanner(headerBanner_, "fname1", "qzv", place_);
 
-  EXPECT_EQ(img1_.currentPicture().size(), QSize(50, 20));
-  EXPECT_EQ(img1_.currentPicture().pixel(0, 0), qRgb(0, 255, 0));
-  EXPECT_EQ(img1_.url(), "http://maker.example/new-link");
+  EXPECT_EQ(headerBanner_.currentPicture().size(), QSize(50, 20));
+  EXPECT_EQ(headerBanner_.currentPicture().pixel(0, 0), qRgb(0, 255, 0));
+  EXPECT_EQ(headerBanner_.url(), "http://maker.example/new-link");
 }
 
 TEST_F(LoadBannerTest, NothingAtAllPaintsTheFallbackLinkedToTheSite) {
   site_.stop();
-  EXPECT_FALSE(FetchSettingsFile("qzv", place_));
+  EXPECT_FALSE(fetchSettingsFile("qzv", place_));
 
-  LoadBanner(img1_, "fname1", "qzv", place_);
-  LoadBanner(img2_, "fname2", "qzv", place_);
+  loadBanner(headerBanner_, "fname1", "qzv", place_);
+  loadBanner(paneBanner_, "fname2", "qzv", place_);
 
-  for (const LinkImage* banner : {&img1_, &img2_}) {
+  for (const LinkImage* banner : {&headerBanner_, &paneBanner_}) {
     EXPECT_TRUE(showsFallback(*banner));
     EXPECT_EQ(banner->url().toStdString(), place_.siteBaseAddress);
   }
@@ -163,45 +163,45 @@ TEST_F(LoadBannerTest, NothingAtAllPaintsTheFallbackLinkedToTheSite) {
 
 TEST_F(LoadBannerTest, SettingsWithoutAPictureFallBackUnlessAKeyNamedFileExists) {
   publish({{"fname1", "", "http://maker.example/1"}});
-  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+  ASSERT_TRUE(fetchSettingsFile("qzv", place_));
   // No extension: the cache name is the key name alone, which no picture class reads.
   putLocal("fname2", encoded(solid({5, 5}, Qt::red), "bmp"));
 
-  LoadBanner(img1_, "fname1", "qzv", place_);
-  EXPECT_TRUE(showsFallback(img1_));
-  EXPECT_THROW(LoadBanner(img2_, "fname2", "qzv", place_), BannerLoadError);
+  loadBanner(headerBanner_, "fname1", "qzv", place_);
+  EXPECT_TRUE(showsFallback(headerBanner_));
+  EXPECT_THROW(loadBanner(paneBanner_, "fname2", "qzv", place_), BannerLoadError);
 }
 
 TEST_F(LoadBannerTest, AddressWhoseLastDotIsFollowedBySlashFallsBack) {
   site_.put("dir.d/pic", encoded(solid({5, 5}, Qt::red), "bmp"));
   publish({{"fname1", site_.address("dir.d/pic"), "http://maker.example/1"}});
-  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+  ASSERT_TRUE(fetchSettingsFile("qzv", place_));
 
-  LoadBanner(img1_, "fname1", "qzv", place_);
+  loadBanner(headerBanner_, "fname1", "qzv", place_);
 
-  EXPECT_TRUE(showsFallback(img1_));
-  EXPECT_EQ(img1_.url().toStdString(), place_.siteBaseAddress);
+  EXPECT_TRUE(showsFallback(headerBanner_));
+  EXPECT_EQ(headerBanner_.url().toStdString(), place_.siteBaseAddress);
   EXPECT_EQ(folderFiles(), QStringList{"SetConfig.ini"});
 }
 
 TEST_F(LoadBannerTest, PictureThatCannotBeLoadedRaisesAnErrorNamingTheFile) {
   site_.put("top.png", encoded(solid({20, 20}, Qt::red), "png"));
   publish({{"fname1", site_.address("top.png"), "http://maker.example/1"}});
-  ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+  ASSERT_TRUE(fetchSettingsFile("qzv", place_));
 
   try {
-    LoadBanner(img1_, "fname1", "qzv", place_);
+    loadBanner(headerBanner_, "fname1", "qzv", place_);
     FAIL() << "no error";
   } catch (const BannerLoadError& error) {
-    const std::string expectedFile = place_.programFolder + "fname1.png";
+    const std::string expectedFile = place_.dataFolder + "fname1.png";
     EXPECT_NE(std::string(error.what()).find(expectedFile), std::string::npos) << error.what();
     EXPECT_NE(std::string(error.what()).find(".png"), std::string::npos);
   }
   // Downloaded, but the banner is left as it was apart from its height.
   EXPECT_EQ(local("fname1.png"), encoded(solid({20, 20}, Qt::red), "png"));
-  EXPECT_FALSE(img1_.hasPicture());
-  EXPECT_TRUE(img1_.url().isEmpty());
-  EXPECT_EQ(img1_.height(), 48);
+  EXPECT_FALSE(headerBanner_.hasPicture());
+  EXPECT_TRUE(headerBanner_.url().isEmpty());
+  EXPECT_EQ(headerBanner_.height(), 48);
 }
 
 // Extension to picture class, without regard to case, and content that must match it.
@@ -234,28 +234,28 @@ TEST_F(LoadBannerTest, PictureClassComesFromTheExtension) {
     site_.put(c.name, c.bytes);
     const QString extension = QString(c.name).mid(QString(c.name).lastIndexOf('.'));
     publish({{"fname1", site_.address(c.name), "http://maker.example/1"}});
-    ASSERT_TRUE(FetchSettingsFile("qzv", place_));
+    ASSERT_TRUE(fetchSettingsFile("qzv", place_));
     LinkImage banner;
     banner.resize(227, 47);
     if (c.loads) {
-      EXPECT_NO_THROW(LoadBanner(banner, "fname1", "qzv", place_));
+      EXPECT_NO_THROW(loadBanner(banner, "fname1", "qzv", place_));
       EXPECT_TRUE(banner.hasPicture());
       EXPECT_EQ(banner.animation() != nullptr, c.animated);
       EXPECT_EQ(local("fname1" + extension), c.bytes);
     } else {
-      EXPECT_THROW(LoadBanner(banner, "fname1", "qzv", place_), BannerLoadError);
+      EXPECT_THROW(loadBanner(banner, "fname1", "qzv", place_), BannerLoadError);
       EXPECT_FALSE(banner.hasPicture());
     }
   }
 }
 
 TEST_F(LoadBannerTest, FallbackDrawsOnThePictureTheBannerAlreadyHolds) {
-  img1_.setPicture(solid({30, 30}, Qt::blue));
-  PaintFallbackBanner(img1_);
-  const QImage painted = img1_.currentPicture();
+  headerBanner_.setPicture(solid({30, 30}, Qt::blue));
+  paintFallbackBanner(headerBanner_);
+  const QImage painted = headerBanner_.currentPicture();
   EXPECT_EQ(painted.size(), QSize(30, 30));
   EXPECT_EQ(QColor(painted.pixel(29, 29)), QColor(Qt::blue));
 }
 
 }  // namespace
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

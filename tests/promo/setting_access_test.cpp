@@ -11,11 +11,8 @@
 #include "promo/settings_codec.h"
 #include "vornaxel/config.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 namespace {
-
-constexpr unsigned char kRead = 0;
-constexpr unsigned char kWrite = 1;
 
 class SettingAccess : public ::testing::Test {
  protected:
@@ -32,7 +29,7 @@ class SettingAccess : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   std::string read(const std::string& file, const std::string& section, const std::string& key) {
-    return AccessSettingValue(file, kRead, section, key, "ignored");
+    return readSetting(file, section, key);
   }
 
   QTemporaryDir dir_;
@@ -41,11 +38,11 @@ class SettingAccess : public ::testing::Test {
 TEST_F(SettingAccess, WriteCreatesFileAndReadGivesTheValueBack) {
   const std::string file = path("SetConfig.ini");
   const std::string address = gbkFromUtf8("http://例子.测试/横幅.gif");
-  EXPECT_EQ(AccessSettingValue(file, kWrite, "qzvpath", "fname1", address), "");
+  writeSetting(file, "qzvpath", "fname1", address);
   EXPECT_EQ(read(file, "qzvpath", "fname1"), address);
 
   // Stored form: the key, "=", the scrambled upper-case hex, nothing else.
-  const QByteArray expectedLine = QByteArray("fname1=") + QByteArray::fromStdString(ScrambleValue(
+  const QByteArray expectedLine = QByteArray("fname1=") + QByteArray::fromStdString(scrambleValue(
                                                               address, config::kScrambleKey));
   EXPECT_TRUE(readText("SetConfig.ini").split('\n').contains(expectedLine))
       << readText("SetConfig.ini").toStdString();
@@ -53,7 +50,7 @@ TEST_F(SettingAccess, WriteCreatesFileAndReadGivesTheValueBack) {
 
 TEST_F(SettingAccess, MissingFileSectionOrKeyReadsAsEmpty) {
   const std::string file = path("SetConfig.ini");
-  AccessSettingValue(file, kWrite, "qzvpath", "fname1", "http://a.example/1.gif");
+  writeSetting(file, "qzvpath", "fname1", "http://a.example/1.gif");
   const struct {
     std::string file, section, key;
   } cases[] = {
@@ -70,21 +67,12 @@ TEST_F(SettingAccess, MissingFileSectionOrKeyReadsAsEmpty) {
 
 TEST_F(SettingAccess, SectionAndKeyNamesIgnoreCase) {
   const std::string file = path("SetConfig.ini");
-  AccessSettingValue(file, kWrite, "QzvPath", "FNAME1", "first");
+  writeSetting(file, "QzvPath", "FNAME1", "first");
   EXPECT_EQ(read(file, "qzvpath", "fname1"), "first");
   // Writing under another spelling replaces the value instead of adding a second key.
-  AccessSettingValue(file, kWrite, "qzvpath", "fname1", "second");
+  writeSetting(file, "qzvpath", "fname1", "second");
   EXPECT_EQ(read(file, "QZVPATH", "Fname1"), "second");
   EXPECT_EQ(readText("SetConfig.ini").count("="), 1);
-}
-
-TEST_F(SettingAccess, EveryModeButOneReads) {
-  const std::string file = path("SetConfig.ini");
-  AccessSettingValue(file, kWrite, "s", "k", "value");
-  for (const unsigned char mode : {0, 2, 255}) {
-    EXPECT_EQ(AccessSettingValue(file, mode, "s", "k", "other"), "value") << int(mode);
-  }
-  EXPECT_EQ(read(file, "s", "k"), "value");
 }
 
 TEST_F(SettingAccess, WriteKeepsTheRestOfTheFile) {
@@ -94,14 +82,14 @@ TEST_F(SettingAccess, WriteKeepsTheRestOfTheFile) {
             "a=1\r\n"
             "[qzvpath]\r\n"
             "fname2=" +
-                QByteArray::fromStdString(ScrambleValue("two", config::kScrambleKey)) +
+                QByteArray::fromStdString(scrambleValue("two", config::kScrambleKey)) +
                 "\r\n"
                 "[qzvlink]\r\n"
                 "fname1=" +
-                QByteArray::fromStdString(ScrambleValue("link", config::kScrambleKey)) + "\r\n");
+                QByteArray::fromStdString(scrambleValue("link", config::kScrambleKey)) + "\r\n");
   const std::string file = path("SetConfig.ini");
-  AccessSettingValue(file, kWrite, "qzvpath", "fname1", "one");
-  AccessSettingValue(file, kWrite, "new", "k", "v");
+  writeSetting(file, "qzvpath", "fname1", "one");
+  writeSetting(file, "new", "k", "v");
 
   EXPECT_EQ(read(file, "qzvpath", "fname1"), "one");
   EXPECT_EQ(read(file, "qzvpath", "fname2"), "two");
@@ -113,7 +101,7 @@ TEST_F(SettingAccess, WriteKeepsTheRestOfTheFile) {
 }
 
 TEST_F(SettingAccess, ReadsHandWrittenFilesLikeTheProfileFunctions) {
-  const QByteArray stored = QByteArray::fromStdString(ScrambleValue("abc", config::kScrambleKey));
+  const QByteArray stored = QByteArray::fromStdString(scrambleValue("abc", config::kScrambleKey));
   const QByteArrayList lines = {
       "[QZVPATH]",
       "fname1 = " + stored + "  ",  // spaces around the value are dropped
@@ -129,7 +117,7 @@ TEST_F(SettingAccess, ReadsHandWrittenFilesLikeTheProfileFunctions) {
   EXPECT_EQ(read(file, "qzvpath", "quoted"), "abc");
   EXPECT_EQ(read(file, "qzvpath", "single"), "abc");
   EXPECT_EQ(read(file, "qzvpath", "lower"),
-            UnscrambleValue(stored.toLower().toStdString(), config::kScrambleKey));
+            unscrambleValue(stored.toLower().toStdString(), config::kScrambleKey));
   EXPECT_EQ(read(file, "qzvpath", "junk").size(), 2u);
 }
 
@@ -139,17 +127,17 @@ TEST_F(SettingAccess, ReadSeesAtMost2047StoredCharacters) {
   for (int i = 0; i < 1500; ++i) {
     plain += static_cast<char>('a' + i % 26);
   }
-  AccessSettingValue(file, kWrite, "s", "k", plain);
+  writeSetting(file, "s", "k", plain);
   EXPECT_EQ(read(file, "s", "k"), plain.substr(0, 1023));
 
-  AccessSettingValue(file, kWrite, "s", "exact", plain.substr(0, 1023));
+  writeSetting(file, "s", "exact", plain.substr(0, 1023));
   EXPECT_EQ(read(file, "s", "exact"), plain.substr(0, 1023));
 }
 
 TEST_F(SettingAccess, WriteThatCannotBeCarriedOutNamesTheFile) {
   const std::string file = path("no-such-folder/SetConfig.ini");
   try {
-    AccessSettingValue(file, kWrite, "s", "k", "v");
+    writeSetting(file, "s", "k", "v");
     FAIL() << "no error";
   } catch (const SettingsWriteError& error) {
     EXPECT_NE(std::string(error.what()).find("no-such-folder/SetConfig.ini"), std::string::npos)
@@ -159,8 +147,8 @@ TEST_F(SettingAccess, WriteThatCannotBeCarriedOutNamesTheFile) {
 
   // A folder where the file should be: neither readable as a file nor writable.
   ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.ini"));
-  EXPECT_THROW(AccessSettingValue(path("taken.ini"), kWrite, "s", "k", "v"), SettingsWriteError);
+  EXPECT_THROW(writeSetting(path("taken.ini"), "s", "k", "v"), SettingsWriteError);
 }
 
 }  // namespace
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

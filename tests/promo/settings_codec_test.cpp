@@ -9,15 +9,15 @@
 #include "common/gbk_text.h"
 #include "vornaxel/config.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 namespace {
 
 using namespace std::string_literals;
 
 TEST(HexText, BytesToHexWritesTwoUpperCaseDigitsPerByte) {
-  EXPECT_EQ(BytesToHex(""), "");
-  EXPECT_EQ(BytesToHex("\x00"s), "00");
-  EXPECT_EQ(BytesToHex("\x0f\x10\xab\xff"), "0F10ABFF");
+  EXPECT_EQ(bytesToHex(""), "");
+  EXPECT_EQ(bytesToHex("\x00"s), "00");
+  EXPECT_EQ(bytesToHex("\x0f\x10\xab\xff"), "0F10ABFF");
 }
 
 TEST(HexText, HexDigitValueFollowsTheDigitRuleForEveryCharacter) {
@@ -27,7 +27,7 @@ TEST(HexText, HexDigitValueFollowsTheDigitRuleForEveryCharacter) {
   } cases[] = {{'0', 0},  {'9', 9},  {'A', 10}, {'F', 15},  {'a', 42},
                {'f', 47}, {'G', 16}, {'/', -8}, {' ', -23}, {'\xff', 200}};
   for (const auto& c : cases) {
-    EXPECT_EQ(HexDigitValue(c.digit), c.value) << "digit '" << c.digit << "'";
+    EXPECT_EQ(hexDigitValue(c.digit), c.value) << "digit '" << c.digit << "'";
   }
 }
 
@@ -46,7 +46,7 @@ TEST(HexText, HexToBytesAcceptsAnyTextPairByPair) {
       {"  ", "\x79"},                   // (16 * -23 - 23) modulo 256
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(HexToBytes(c.text), c.bytes) << "text \"" << c.text << "\"";
+    EXPECT_EQ(hexToBytes(c.text), c.bytes) << "text \"" << c.text << "\"";
   }
 }
 
@@ -66,10 +66,10 @@ TEST(Scrambler, RoundTripsEveryValueWithoutByteZero) {
   const std::uint16_t keys[] = {config::kScrambleKey, 0, 1, 0x00FF, 0x8000, 0xFFFF};
   for (const std::uint16_t key : keys) {
     for (const std::string& value : values) {
-      const std::string stored = ScrambleValue(value, key);
+      const std::string stored = scrambleValue(value, key);
       EXPECT_EQ(stored.size(), 2 * value.size());
       EXPECT_EQ(stored.find_first_not_of("0123456789ABCDEF"), std::string::npos) << stored;
-      EXPECT_EQ(UnscrambleValue(stored, key), value) << "key " << key;
+      EXPECT_EQ(unscrambleValue(stored, key), value) << "key " << key;
     }
   }
 }
@@ -78,7 +78,7 @@ TEST(Scrambler, StartsWithTheKeysUpperByte) {
   // The first byte is XORed with the starting key's upper byte alone, whatever the
   // recurrence constants are.
   const std::uint16_t key = 0x3C00;
-  EXPECT_EQ(ScrambleValue("A", key), BytesToHex(std::string(1, 'A' ^ 0x3C)));
+  EXPECT_EQ(scrambleValue("A", key), bytesToHex(std::string(1, 'A' ^ 0x3C)));
 }
 
 TEST(Scrambler, MatchesSettingsFilesWrittenWithTheDefaultConstants) {
@@ -86,10 +86,10 @@ TEST(Scrambler, MatchesSettingsFilesWrittenWithTheDefaultConstants) {
       config::kScrambleAddend != 31407) {
     GTEST_SKIP() << "built with other scrambler constants";
   }
-  EXPECT_EQ(ScrambleValue("A", config::kScrambleKey), "8F");
-  EXPECT_EQ(ScrambleValue("http://www.vornaxel.example/a.gif", config::kScrambleKey),
+  EXPECT_EQ(scrambleValue("A", config::kScrambleKey), "8F");
+  EXPECT_EQ(scrambleValue("http://www.vornaxel.example/a.gif", config::kScrambleKey),
             "A6F598752C2227B0DCE3F28132017A8E2F4951A294F540F33E5D4ECECA2E8048DF");
-  EXPECT_EQ(UnscrambleValue("7B7A5246", config::kScrambleKey), gbkFromUtf8("点击"));
+  EXPECT_EQ(unscrambleValue("7B7A5246", config::kScrambleKey), gbkFromUtf8("点击"));
 }
 
 // A plain byte equal to the key's upper byte would scramble to 0; it is stored as itself
@@ -100,9 +100,9 @@ TEST(Scrambler, ByteEqualToTheKeysUpperByteIsStoredAsItself) {
   int unchanged = 0;
   for (int b = 1; b < 256; ++b) {
     const std::string plain = "x"s + static_cast<char>(b) + "tail";
-    const std::string stored = ScrambleValue(plain, key);
-    ASSERT_EQ(UnscrambleValue(stored, key), plain) << "byte " << b;
-    if (stored.substr(2, 2) == BytesToHex(std::string(1, static_cast<char>(b)))) {
+    const std::string stored = scrambleValue(plain, key);
+    ASSERT_EQ(unscrambleValue(stored, key), plain) << "byte " << b;
+    if (stored.substr(2, 2) == bytesToHex(std::string(1, static_cast<char>(b)))) {
       ++unchanged;
       EXPECT_NE(stored.substr(2, 2), "00");
     }
@@ -113,22 +113,22 @@ TEST(Scrambler, ByteEqualToTheKeysUpperByteIsStoredAsItself) {
   // At the first position the upper byte is known outright.
   const char h = static_cast<char>(key >> 8);
   const std::string plain = std::string(1, h) + "after";
-  const std::string stored = ScrambleValue(plain, key);
-  EXPECT_EQ(stored.substr(0, 2), BytesToHex(std::string(1, h)));
-  EXPECT_EQ(UnscrambleValue(stored, key), plain);
+  const std::string stored = scrambleValue(plain, key);
+  EXPECT_EQ(stored.substr(0, 2), bytesToHex(std::string(1, h)));
+  EXPECT_EQ(unscrambleValue(stored, key), plain);
 }
 
 TEST(Scrambler, ByteZeroReadsBackOnlyUnderAZeroUpperByte) {
-  EXPECT_EQ(UnscrambleValue(ScrambleValue("\x00z"s, 0x00FF), 0x00FF), "\x00z"s);
+  EXPECT_EQ(unscrambleValue(scrambleValue("\x00z"s, 0x00FF), 0x00FF), "\x00z"s);
 
   // Under upper byte 0x12 the 0 is stored as 0x12, which the reader takes for an unchanged
   // byte: it comes back as 0x12 and the reader's key parts from the writer's.
-  const std::string stored = ScrambleValue(
+  const std::string stored = scrambleValue(
       "\x00"s
       "abc",
       0x1234);
   EXPECT_EQ(stored.substr(0, 2), "12");
-  const std::string read = UnscrambleValue(stored, 0x1234);
+  const std::string read = unscrambleValue(stored, 0x1234);
   ASSERT_EQ(read.size(), 4u);
   EXPECT_EQ(read[0], '\x12');
 }
@@ -136,16 +136,16 @@ TEST(Scrambler, ByteZeroReadsBackOnlyUnderAZeroUpperByte) {
 TEST(Scrambler, UnscrambleIgnoresAnOddLastCharacterAndTakesLowerCase) {
   const std::uint16_t key = config::kScrambleKey;
   const std::string plain = "http://a.example/b.jpg";
-  const std::string stored = ScrambleValue(plain, key);
-  EXPECT_EQ(UnscrambleValue(stored + "F", key), plain);
+  const std::string stored = scrambleValue(plain, key);
+  EXPECT_EQ(unscrambleValue(stored + "F", key), plain);
 
   // A lower-case digit in the first place of a pair decodes like its upper-case form.
   std::string lowered = stored;
   for (std::size_t i = 0; i < lowered.size(); i += 2) {
     lowered[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[i])));
   }
-  EXPECT_EQ(UnscrambleValue(lowered, key), plain);
+  EXPECT_EQ(unscrambleValue(lowered, key), plain);
 }
 
 }  // namespace
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

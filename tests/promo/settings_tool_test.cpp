@@ -10,7 +10,7 @@
 #include "promo/settings_codec.h"
 #include "vornaxel/config.h"
 
-namespace vornaxel::Communal {
+namespace vornaxel::promo {
 namespace {
 
 struct ToolRun {
@@ -38,12 +38,11 @@ TEST(SettingsTool, WritesTheStoredFormThatTheProgramReads) {
   EXPECT_EQ(runTool({"set", file, "qzvlink", "fname1", "http://maker.example/"}).exitCode, 0);
 
   const std::string gbk = toGbk(address);
-  EXPECT_EQ(AccessSettingValue(QFile::encodeName(file).toStdString(), 0, "qzvpath", "fname1", {}),
-            gbk);
+  EXPECT_EQ(readSetting(QFile::encodeName(file).toStdString(), "qzvpath", "fname1"), gbk);
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.readAll().contains(
-      QByteArray::fromStdString("fname1=" + ScrambleValue(gbk, config::kScrambleKey))));
+      QByteArray::fromStdString("fname1=" + scrambleValue(gbk, config::kScrambleKey))));
 
   const ToolRun get = runTool({"get", file, "QZVPATH", "fname1"});
   EXPECT_EQ(get.exitCode, 0);
@@ -79,4 +78,4 @@ TEST(SettingsTool, MisuseAndUnwritableFilesFailWithAMessage) {
 }
 
 }  // namespace
-}  // namespace vornaxel::Communal
+}  // namespace vornaxel::promo

@@ -4,7 +4,7 @@
 #include "rant/left_text.h"
 
 using vornaxel::gbkFromUtf8;
-using vornaxel::LeftText;
+using vornaxel::leftText;
 
 namespace {
 
@@ -19,7 +19,7 @@ class LeftTextTest : public ::testing::TestWithParam<LeftTextCase> {};
 
 TEST_P(LeftTextTest, TakesWholeCharacters) {
   const auto& c = GetParam();
-  EXPECT_EQ(LeftText(c.text, c.count), c.expected);
+  EXPECT_EQ(leftText(c.text, c.count), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,9 +4,9 @@
 #include "rant/rant_composer.h"
 #include "vornaxel/config.h"
 
-using vornaxel::ComposeRant;
 using vornaxel::gbkFromUtf8;
 using vornaxel::RantAnswers;
+using vornaxel::rantLines;
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string creditLine() {
 }
 
 TEST(RantComposer, EmptyAnswersGiveTheBareTemplate) {
-  const auto lines = ComposeRant(RantAnswers{});
+  const auto lines = rantLines(RantAnswers{});
   ASSERT_EQ(lines.size(), 18u);
   EXPECT_EQ(lines[0], g("的人你伤不起啊！！！！！！！"));
   EXPECT_EQ(lines[1], g("老子年就开始啊！！！！！！"));
@@ -53,7 +53,7 @@ TEST(RantComposer, LineLengthsFollowTheAnswers) {
       {RantAnswers{-1, g("😀师"), "1", "x", "y", "z"}, {0, 6, 1, 1, 1, 1, 4}},
   };
   for (const auto& c : cases) {
-    const auto lines = ComposeRant(c.answers);
+    const auto lines = rantLines(c.answers);
     const auto expected = expectedLengths(c.lengths, creditLine().size());
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -63,12 +63,12 @@ TEST(RantComposer, LineLengthsFollowTheAnswers) {
 }
 
 TEST(RantComposer, ProfessionFillsItsPlaces) {
-  const auto chinese = ComposeRant(RantAnswers{0, g("程序员"), "", "", "", ""});
+  const auto chinese = rantLines(RantAnswers{0, g("程序员"), "", "", "", ""});
   EXPECT_EQ(chinese[12], g("一天到晚程啊程尼玛！！！！！！！！"));
   EXPECT_EQ(chinese[12].size(), 34u);
   EXPECT_EQ(chinese[13], g("这就是程序员！！！程序员的人你伤不起啊！！！！！！"));
 
-  const auto ascii = ComposeRant(RantAnswers{0, "IT", "", "", "", ""});
+  const auto ascii = rantLines(RantAnswers{0, "IT", "", "", "", ""});
   EXPECT_EQ(ascii[12], g("一天到晚I啊I尼玛！！！！！！！！"));
 }
 
@@ -83,14 +83,14 @@ TEST(RantComposer, GenderWordFollowsTheChoice) {
         Case{1, "老娘1年就开始x啊！！！！！！", "害的老娘连h的时间都木有！！！有木有！"},
         Case{-1, "1年就开始x啊！！！！！！", "害的连h的时间都木有！！！有木有！"},
         Case{2, "1年就开始x啊！！！！！！", "害的连h的时间都木有！！！有木有！"}}) {
-    const auto lines = ComposeRant(RantAnswers{c.index, "x", "1", "", "", "h"});
+    const auto lines = rantLines(RantAnswers{c.index, "x", "1", "", "", "h"});
     EXPECT_EQ(lines[1], g(c.line2)) << c.index;
     EXPECT_EQ(lines[5], g(c.line6)) << c.index;
   }
 }
 
 TEST(RantComposer, AnswersAreTakenAsTyped) {
-  const auto lines = ComposeRant(RantAnswers{0, " a ", "", "", g("开会"), g("钓鱼")});
+  const auto lines = rantLines(RantAnswers{0, " a ", "", "", g("开会"), g("钓鱼")});
   EXPECT_EQ(lines[0], g(" a 的人你伤不起啊！！！！！！！"));
   EXPECT_EQ(lines[7], g("每天除了开会和开会之外！！！！！！"));
   EXPECT_EQ(lines[8], g("尼玛只剩开会！！！有木有！！！"));
@@ -99,9 +99,9 @@ TEST(RantComposer, AnswersAreTakenAsTyped) {
 }
 
 TEST(RantComposer, UsageLineIsTheFixedText) {
-  EXPECT_EQ(vornaxel::UsageLine(),
+  EXPECT_EQ(vornaxel::usageLine(),
             g("使用说明：在相应的地方输入您的信息后点击开始咆哮！快速生成属于的你的咆哮体！"));
-  EXPECT_EQ(vornaxel::UsageLine().size(), 76u);
+  EXPECT_EQ(vornaxel::usageLine().size(), 76u);
 }
 
 }  // namespace

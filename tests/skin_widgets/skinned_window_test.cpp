@@ -15,9 +15,9 @@
 #include "skin/widgets/inactive_overlay.h"
 #include "skin/widgets/skin_button.h"
 #include "skin/widgets/skin_edit.h"
-#include "skin/widgets/skin_form.h"
 #include "skin/widgets/skin_label.h"
 #include "skin/widgets/skin_memo.h"
+#include "skin/widgets/skinned_frame.h"
 
 namespace vornaxel {
 namespace {
@@ -26,10 +26,10 @@ namespace {
 class SkinnedWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<TfrmAd>();
+    window = std::make_unique<RantWindow>();
     // Nothing listens there, so showing the window fetches nothing and writes only here.
     window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path().toStdString() + "/"});
-    frame = window->findChild<SkinForm*>(QStringLiteral("bsfrm"));
+    frame = window->findChild<SkinnedFrame*>(QStringLiteral("skinnedFrame"));
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->isSkinned());
   }
@@ -79,9 +79,9 @@ class SkinnedWindow : public ::testing::Test {
   }
 
   QTemporaryDir promoFolder;
-  std::unique_ptr<TfrmAd> window;
+  std::unique_ptr<RantWindow> window;
   std::unique_ptr<QWidget> other;
-  SkinForm* frame = nullptr;
+  SkinnedFrame* frame = nullptr;
 };
 
 TEST_F(SkinnedWindow, StoredSizeGivesTheClientArea593By531) {
@@ -168,7 +168,7 @@ TEST_F(SkinnedWindow, DoubleClickRollsUpTo31AndBack) {
   // The roll-up button shows its alternate (downward) glyph while rolled up.
   CaptionButton* rollUp = frame->captionButton(CaptionCommand::RollUp);
   const StdButtonDesc* desc =
-      window->findChild<SkinForm*>()->skinData()->findObject("rollupbutton")->stdButton();
+      window->findChild<SkinnedFrame*>()->skinData()->findObject("rollupbutton")->stdButton();
   ASSERT_NE(desc, nullptr);
   EXPECT_EQ(rollUp->currentGlyphRect(), desc->restoreRect);
   QTest::mouseDClick(window.get(), Qt::LeftButton, {}, title);
@@ -224,16 +224,18 @@ TEST_F(SkinnedWindow, MinimiseButtonsMinimise) {
 }
 
 TEST_F(SkinnedWindow, SkinnedControlsAreHeldAndTheMemoStaysRed) {
-  for (const char* name : {"lbl1", "lbl2", "lbl4", "lbl5", "lbl6"}) {
+  for (const char* name :
+       {"professionLabel", "sinceLabel", "opinionLabel", "workEventLabel", "hobbyLabel"}) {
     EXPECT_EQ(child<SkinLabel>(name)->height(), 19) << name;
   }
-  for (const char* name : {"edtzy", "edtksrq", "edtzypj", "edtzufs", "edtyyah"}) {
+  for (const char* name :
+       {"professionEdit", "sinceEdit", "opinionEdit", "workEventEdit", "hobbyEdit"}) {
     EXPECT_EQ(child<SkinEdit>(name)->height(), 21) << name;
   }
-  for (const char* name : {"bsSkinButton1", "btn2"}) {
+  for (const char* name : {"composeButton", "resetButton"}) {
     EXPECT_EQ(child<SkinButton>(name)->height(), 22) << name;
   }
-  auto* memo = child<SkinMemo>("mmo1");
+  auto* memo = child<SkinMemo>("rantPane");
   EXPECT_EQ(memo->font().family(), QStringLiteral("Arial"));
   EXPECT_EQ(memo->font().pixelSize(), defaultControlFont().pixelSize());
   EXPECT_FALSE(memo->font().bold());
@@ -264,7 +266,7 @@ TEST_F(SkinnedWindow, InactiveWindowIsCoveredByItsBlurredClientArea) {
 
   // Every deactivation takes a fresh picture: what changed meanwhile shows in the next one.
   const QImage first = blurInactive(client);
-  child<SkinMemo>("mmo1")->clearText();
+  child<SkinMemo>("rantPane")->clearText();
   deactivate();
   ASSERT_NE(frame->inactiveOverlay(), nullptr);
   EXPECT_NE(frame->inactiveOverlay()->picture().toImage().convertToFormat(QImage::Format_RGB32),
@@ -285,7 +287,7 @@ TEST(FrameWithoutSkin, KeepsTheMeasurementsAndDrawsPlain) {
   // A window whose store is empty: the frame keeps the built-in measurements, runs its buttons
   // and rolls up, but has no shape of its own.
   QWidget window;
-  auto* frame = new SkinForm(&window);
+  auto* frame = new SkinnedFrame(&window);
   SkinStore empty;
   frame->setSkinData(&empty);
   window.resize(601, 562);

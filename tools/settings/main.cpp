@@ -21,9 +21,6 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kFileError = 1;
 
-constexpr unsigned char kRead = 0;
-constexpr unsigned char kWrite = 1;
-
 int usage(const char* problem) {
   std::fprintf(stderr,
                "vornaxel-settings: %s\n"
@@ -67,7 +64,7 @@ int main(int argc, char** argv) {
       if (value.find('\0') != std::string::npos) {
         return usage("VALUE must not hold a NUL character");
       }
-      vornaxel::Communal::AccessSettingValue(file, kWrite, section, key, value);
+      vornaxel::promo::writeSetting(file, section, key, value);
       return 0;
     }
     if (!QFileInfo(args[1]).isFile()) {
@@ -75,7 +72,7 @@ int main(int argc, char** argv) {
                    args[1].toUtf8().constData());
       return kFileError;
     }
-    const std::string value = vornaxel::Communal::AccessSettingValue(file, kRead, section, key, {});
+    const std::string value = vornaxel::promo::readSetting(file, section, key);
     std::printf("%s\n", vornaxel::fromGbk(value).toUtf8().constData());
     return 0;
   } catch (const std::exception& error) {

@@ -38,25 +38,25 @@ class ErrorBoxes {
   QTimer timer_;
 };
 
-class FormShowTest : public ::testing::Test {
+class RefreshPromotionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = std::make_unique<TfrmAd>();
+    window_ = std::make_unique<RantWindow>();
     window_->setPromoPlace(
         {site_.address(), QFile::encodeName(folder_.path() + "/").toStdString()});
-    img1_ = window_->findChild<LinkImage*>("img1");
-    img2_ = window_->findChild<LinkImage*>("img2");
-    ASSERT_NE(img1_, nullptr);
-    ASSERT_NE(img2_, nullptr);
+    headerBanner_ = window_->findChild<LinkImage*>("headerBanner");
+    paneBanner_ = window_->findChild<LinkImage*>("paneBanner");
+    ASSERT_NE(headerBanner_, nullptr);
+    ASSERT_NE(paneBanner_, nullptr);
   }
 
   void publish(const std::string& picture1, const std::string& picture2) {
     QTemporaryDir scratch;
     const std::string file = QFile::encodeName(scratch.filePath("qzv.ini")).toStdString();
-    Communal::AccessSettingValue(file, 1, "qzvpath", "fname1", picture1);
-    Communal::AccessSettingValue(file, 1, "qzvpath", "fname2", picture2);
-    Communal::AccessSettingValue(file, 1, "qzvlink", "fname1", "http://maker.example/1");
-    Communal::AccessSettingValue(file, 1, "qzvlink", "fname2", "http://maker.example/2");
+    promo::writeSetting(file, "qzvpath", "fname1", picture1);
+    promo::writeSetting(file, "qzvpath", "fname2", picture2);
+    promo::writeSetting(file, "qzvlink", "fname1", "http://maker.example/1");
+    promo::writeSetting(file, "qzvlink", "fname2", "http://maker.example/2");
     QFile written(QString::fromStdString(file));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     site_.put("qzv.rar", written.readAll());
@@ -73,13 +73,13 @@ class FormShowTest : public ::testing::Test {
 
   TestSite site_;
   QTemporaryDir folder_;
-  std::unique_ptr<TfrmAd> window_;
-  LinkImage* img1_ = nullptr;
-  LinkImage* img2_ = nullptr;
+  std::unique_ptr<RantWindow> window_;
+  LinkImage* headerBanner_ = nullptr;
+  LinkImage* paneBanner_ = nullptr;
 };
 
 // One run of the program: one window, shown several times.
-TEST_F(FormShowTest, ShowingsOfOneRun) {
+TEST_F(RefreshPromotionTest, ShowingsOfOneRun) {
   site_.put("top.png", QByteArray("\x89PNG\r\n\x1a\n not really"));
   site_.put("memo.gif", fixture("animated.gif"));
   publish(site_.address("top.png"), site_.address("memo.gif"));
@@ -91,9 +91,9 @@ TEST_F(FormShowTest, ShowingsOfOneRun) {
     const QStringList boxes = showAgain();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.front().contains("fname1.png")) << boxes.front().toStdString();
-    EXPECT_FALSE(img1_->hasPicture());
-    EXPECT_FALSE(img2_->hasPicture());
-    EXPECT_TRUE(img2_->url().isEmpty());
+    EXPECT_FALSE(headerBanner_->hasPicture());
+    EXPECT_FALSE(paneBanner_->hasPicture());
+    EXPECT_TRUE(paneBanner_->url().isEmpty());
     EXPECT_TRUE(window_->isVisible());
   }
   EXPECT_EQ(site_.requests(), (QStringList{"/qzv.rar", "/top.png", "/qzv.rar", "/top.png"}));
@@ -102,12 +102,12 @@ TEST_F(FormShowTest, ShowingsOfOneRun) {
   site_.put("top.gif", fixture("still.gif"));
   publish(site_.address("top.gif"), site_.address("memo.gif"));
   EXPECT_TRUE(showAgain().isEmpty());
-  const QImage header = img1_->currentPicture();
+  const QImage header = headerBanner_->currentPicture();
   EXPECT_FALSE(header.isNull());
-  ASSERT_NE(img2_->animation(), nullptr);
-  EXPECT_EQ(img1_->url(), "http://maker.example/1");
-  EXPECT_EQ(img2_->url(), "http://maker.example/2");
-  EXPECT_EQ(img2_->height(), 48);
+  ASSERT_NE(paneBanner_->animation(), nullptr);
+  EXPECT_EQ(headerBanner_->url(), "http://maker.example/1");
+  EXPECT_EQ(paneBanner_->url(), "http://maker.example/2");
+  EXPECT_EQ(paneBanner_->height(), 48);
 
   // Later showings fetch the settings again, even when they name other pictures or the site
   // is gone, and leave the banners as they are.
@@ -117,14 +117,13 @@ TEST_F(FormShowTest, ShowingsOfOneRun) {
   site_.stop();
   EXPECT_TRUE(showAgain().isEmpty());
 
-  EXPECT_EQ(img1_->currentPicture(), header);
-  EXPECT_NE(img2_->animation(), nullptr);
-  EXPECT_EQ(img1_->url(), "http://maker.example/1");
+  EXPECT_EQ(headerBanner_->currentPicture(), header);
+  EXPECT_NE(paneBanner_->animation(), nullptr);
+  EXPECT_EQ(headerBanner_->url(), "http://maker.example/1");
   EXPECT_EQ(site_.requests().mid(4),
             (QStringList{"/qzv.rar", "/top.gif", "/memo.gif", "/qzv.rar"}));
   const std::string settings = QFile::encodeName(folder_.filePath("SetConfig.ini")).toStdString();
-  EXPECT_EQ(Communal::AccessSettingValue(settings, 0, "qzvpath", "fname1", {}),
-            site_.address("other.bmp"));
+  EXPECT_EQ(promo::readSetting(settings, "qzvpath", "fname1"), site_.address("other.bmp"));
 }
 
 }  // namespace

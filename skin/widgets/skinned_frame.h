@@ -29,11 +29,11 @@ class CaptionButton;
 // inactive. It is owned by the window and must be created before the window is first shown.
 //
 // The window keeps its own client widget; it asks clientRect() where that widget goes.
-class SkinForm : public QObject {
+class SkinnedFrame : public QObject {
   Q_OBJECT
  public:
-  explicit SkinForm(QWidget* window);
-  ~SkinForm() override;
+  explicit SkinnedFrame(QWidget* window);
+  ~SkinnedFrame() override;
 
   // The frame takes up every skin the store loads; without a store (or with an empty one) it
   // draws a plain frame of the same measurements.

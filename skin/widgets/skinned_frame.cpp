@@ -1,4 +1,4 @@
-#include "skin/widgets/skin_form.h"
+#include "skin/widgets/skinned_frame.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -88,15 +88,15 @@ Qt::CursorShape cursorOf(FrameZone zone) {
 
 }  // namespace
 
-struct SkinForm::Press {
+struct SkinnedFrame::Press {
   FrameZone zone;
   QPoint globalStart;
   QRect startGeometry;
   bool manual = false;  // the window system would not take the move over
 };
 
-SkinForm::SkinForm(QWidget* window) : QObject(window), window_(window) {
-  setObjectName(QStringLiteral("bsfrm"));
+SkinnedFrame::SkinnedFrame(QWidget* window) : QObject(window), window_(window) {
+  setObjectName(QStringLiteral("skinnedFrame"));
   // The window keeps its sizeable border style but shows none of the system's frame, so it
   // has neither the system's buttons nor its menu.
   window_->setWindowFlag(Qt::FramelessWindowHint, true);
@@ -119,23 +119,23 @@ SkinForm::SkinForm(QWidget* window) : QObject(window), window_(window) {
   takeUpSkin();
 }
 
-SkinForm::~SkinForm() = default;
+SkinnedFrame::~SkinnedFrame() = default;
 
-void SkinForm::setSkinData(SkinStore* store) {
+void SkinnedFrame::setSkinData(SkinStore* store) {
   if (store == store_) {
     return;
   }
   disconnect(storeConnection_);
   store_ = store;
   if (store != nullptr) {
-    storeConnection_ = connect(store, &SkinStore::skinLoaded, this, &SkinForm::takeUpSkin);
+    storeConnection_ = connect(store, &SkinStore::skinLoaded, this, &SkinnedFrame::takeUpSkin);
   }
   takeUpSkin();
 }
 
-QRect SkinForm::clientRect() const { return frameClientRect(metrics_, window_->size()); }
+QRect SkinnedFrame::clientRect() const { return frameClientRect(metrics_, window_->size()); }
 
-void SkinForm::takeUpSkin() {
+void SkinnedFrame::takeUpSkin() {
   skin_ = store_ && store_->skinnableForm() ? store_->skin() : nullptr;
   metrics_ = skin_ ? frameMetricsOf(*skin_) : FrameMetrics{};
   // The mask's region is worked out once per skin; each size only tiles it.
@@ -165,12 +165,12 @@ void SkinForm::takeUpSkin() {
   window_->update();
 }
 
-QRect SkinForm::workArea() const {
+QRect SkinnedFrame::workArea() const {
   const QScreen* screen = window_->screen();
   return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-void SkinForm::applySizeLimits() {
+void SkinnedFrame::applySizeLimits() {
   const QSize minimum = frameMinimumSize(metrics_);
   QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (const QRect area = workArea(); area.isValid()) {
@@ -185,7 +185,7 @@ void SkinForm::applySizeLimits() {
   }
 }
 
-void SkinForm::layoutFrame() {
+void SkinnedFrame::layoutFrame() {
   const QSize size = window_->size();
   std::vector<CaptionButtonSlot> shownSlots;
   for (const ShownButton& shown : kShownButtons) {
@@ -210,7 +210,7 @@ void SkinForm::layoutFrame() {
   }
 }
 
-QRect SkinForm::titleRect() const {
+QRect SkinnedFrame::titleRect() const {
   int areaRight = window_->width() - (metrics_.picture.width() - metrics_.titleArea.left() -
                                       metrics_.titleArea.width());
   for (const auto& [command, button] : buttons_) {
@@ -219,7 +219,7 @@ QRect SkinForm::titleRect() const {
   return titleTextRect(metrics_, areaRight);
 }
 
-QString SkinForm::shownTitle() const {
+QString SkinnedFrame::shownTitle() const {
   QFont font = defaultControlFont();
   font.setBold(true);
   if (skin_) {
@@ -233,7 +233,7 @@ QString SkinForm::shownTitle() const {
                     [&fm](const QString& text) { return fm.horizontalAdvance(text); });
 }
 
-void SkinForm::paintFrame(QPainter& painter) {
+void SkinnedFrame::paintFrame(QPainter& painter) {
   const QSize size = window_->size();
   if (skin_ && !skin_->mainPicture.isNull()) {
     drawPieces(painter, skin_->mainPicture, framePieces(metrics_, size));
@@ -247,7 +247,7 @@ void SkinForm::paintFrame(QPainter& painter) {
   paintTitle(painter);
 }
 
-void SkinForm::paintTitle(QPainter& painter) {
+void SkinnedFrame::paintTitle(QPainter& painter) {
   const bool active = window_->isActiveWindow();
   QFont font = defaultControlFont();
   font.setBold(true);
@@ -277,7 +277,7 @@ void SkinForm::paintTitle(QPainter& painter) {
   painter.drawText(rect, flags, title);
 }
 
-void SkinForm::setRolledUp(bool rolledUp) {
+void SkinnedFrame::setRolledUp(bool rolledUp) {
   if (rolledUp == rolledUp_) {
     return;
   }
@@ -298,7 +298,7 @@ void SkinForm::setRolledUp(bool rolledUp) {
   emit rolledUpChanged(rolledUp_);
 }
 
-void SkinForm::runCommand(CaptionCommand command) {
+void SkinnedFrame::runCommand(CaptionCommand command) {
   switch (command) {
     case CaptionCommand::Close:
       window_->close();
@@ -317,7 +317,7 @@ void SkinForm::runCommand(CaptionCommand command) {
   }
 }
 
-void SkinForm::minimizeToTray() {
+void SkinnedFrame::minimizeToTray() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) {
     window_->showMinimized();
     return;
@@ -341,7 +341,7 @@ void SkinForm::minimizeToTray() {
   window_->hide();
 }
 
-void SkinForm::restoreFromTray() {
+void SkinnedFrame::restoreFromTray() {
   if (tray_ != nullptr) {
     tray_->hide();
   }
@@ -351,16 +351,16 @@ void SkinForm::restoreFromTray() {
   window_->activateWindow();
 }
 
-CaptionButton* SkinForm::captionButton(CaptionCommand command) const {
+CaptionButton* SkinnedFrame::captionButton(CaptionCommand command) const {
   const auto it = buttons_.find(command);
   return it != buttons_.end() ? it->second : nullptr;
 }
 
-FrameZone SkinForm::zoneAt(QPoint pos) const {
+FrameZone SkinnedFrame::zoneAt(QPoint pos) const {
   return frameHitTest(metrics_, window_->size(), pos, rolledUp_, shape_);
 }
 
-void SkinForm::showCursorFor(FrameZone zone) {
+void SkinnedFrame::showCursorFor(FrameZone zone) {
   if (isResizeZone(zone)) {
     window_->setCursor(cursorOf(zone));
   } else {
@@ -368,7 +368,7 @@ void SkinForm::showCursorFor(FrameZone zone) {
   }
 }
 
-bool SkinForm::mousePress(QMouseEvent* event) {
+bool SkinnedFrame::mousePress(QMouseEvent* event) {
   const FrameZone zone = zoneAt(event->position().toPoint());
   if (zone == FrameZone::Client || zone == FrameZone::Outside) {
     return false;
@@ -397,7 +397,7 @@ bool SkinForm::mousePress(QMouseEvent* event) {
   return true;
 }
 
-bool SkinForm::mouseMove(QMouseEvent* event) {
+bool SkinnedFrame::mouseMove(QMouseEvent* event) {
   if (!press_) {
     if (event->buttons() == Qt::NoButton) {
       showCursorFor(zoneAt(event->position().toPoint()));
@@ -426,13 +426,13 @@ bool SkinForm::mouseMove(QMouseEvent* event) {
   return true;
 }
 
-bool SkinForm::mouseRelease(QMouseEvent* event) {
+bool SkinnedFrame::mouseRelease(QMouseEvent* event) {
   const bool ours = press_ != nullptr;
   press_.reset();
   return ours || zoneAt(event->position().toPoint()) == FrameZone::Caption;
 }
 
-bool SkinForm::mouseDoubleClick(QMouseEvent* event) {
+bool SkinnedFrame::mouseDoubleClick(QMouseEvent* event) {
   const FrameZone zone = zoneAt(event->position().toPoint());
   if (zone == FrameZone::Client || zone == FrameZone::Outside) {
     return false;
@@ -445,7 +445,7 @@ bool SkinForm::mouseDoubleClick(QMouseEvent* event) {
   return true;
 }
 
-void SkinForm::updateOverlay() {
+void SkinnedFrame::updateOverlay() {
   // A window being hidden (or destroyed) loses activation too: it gets no overlay.
   const bool wanted = !window_->isActiveWindow() && window_->isVisible() && !window_->isHidden() &&
                       !window_->isMinimized() && !rolledUp_ && !clientRect().isEmpty();
@@ -464,7 +464,7 @@ void SkinForm::updateOverlay() {
   overlay_->raise();
 }
 
-void SkinForm::dropOverlay() {
+void SkinnedFrame::dropOverlay() {
   if (overlay_) {
     overlay_->hide();
     overlay_->deleteLater();
@@ -472,7 +472,7 @@ void SkinForm::dropOverlay() {
   }
 }
 
-void SkinForm::reportFirstPaint() {
+void SkinnedFrame::reportFirstPaint() {
   // The start-up measure (bench/startup_time.sh) asks for the moment of the first paint.
   if (qEnvironmentVariableIsSet("VORNAXEL_PRINT_FIRST_PAINT")) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -483,7 +483,7 @@ void SkinForm::reportFirstPaint() {
   }
 }
 
-bool SkinForm::eventFilter(QObject* watched, QEvent* event) {
+bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) {
     return false;
   }
