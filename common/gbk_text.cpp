@@ -10,6 +10,9 @@ namespace {
 
 constexpr const char* kEncodingName = "GB18030";
 
+bool isLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool isFourByteSecond(unsigned char byte) { return byte >= 0x30 && byte <= 0x39; }
+
 }  // namespace
 
 GbkString toGbk(const QString& text) {
@@ -31,6 +34,18 @@ QString fromGbk(std::string_view bytes) {
 
 GbkString gbkFromUtf8(std::string_view utf8) {
   return toGbk(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::size_t gbkCharacterLength(std::string_view text, std::size_t at) {
+  const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (!isLeadByte(byteAt(at)) || at + 1 >= text.size()) {
+    return 1;
+  }
+  if (isFourByteSecond(byteAt(at + 1)) && at + 3 < text.size() && isLeadByte(byteAt(at + 2)) &&
+      isFourByteSecond(byteAt(at + 3))) {
+    return 4;
+  }
+  return 2;
 }
 
 }  // namespace vornaxel

@@ -22,4 +22,11 @@ QString fromGbk(std::string_view bytes);
 // Fixed texts are written in the source as UTF-8 and converted once.
 GbkString gbkFromUtf8(std::string_view utf8);
 
+// Bytes of the character that starts at `at` (< text.size()): 4 for a GB18030 four-byte
+// sequence (lead, 0x30-0x39, lead, 0x30-0x39), 2 for a lead byte 0x81-0xFE with the byte after
+// it, 1 for any other byte and for a lead byte at the very end. A cut-off four-byte sequence
+// counts as two bytes, as GBK reads it. Scanning by it never takes a trail byte (which may be
+// "\" or "|") for a character of its own.
+std::size_t gbkCharacterLength(std::string_view text, std::size_t at);
+
 }  // namespace vornaxel

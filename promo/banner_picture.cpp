@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "common/local_path.h"
 #include "promo/settings_file.h"
 
 namespace vornaxel::promo {
@@ -30,7 +31,7 @@ QByteArray readerFormatFor(const QByteArray& extension) {
 }  // namespace
 
 BannerPicture loadBannerPicture(const std::string& file) {
-  const QString path = QFile::decodeName(QByteArray::fromStdString(file));
+  const QString path = fromLocalPath(file);
   const QByteArray extension = QByteArray::fromStdString(fileNameExtension(file)).toLower();
   const QByteArray format = readerFormatFor(extension.mid(1));
   if (format.isEmpty()) {

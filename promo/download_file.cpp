@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+#include "common/local_path.h"
 #include "vornaxel/config.h"
 
 namespace vornaxel::promo {
@@ -100,7 +101,7 @@ bool downloadFile(const std::string& address, const std::string& localFile,
   }
 
   // Without a commit the temporary file is removed and the target stays as it was.
-  QSaveFile body(QFile::decodeName(QByteArray::fromStdString(localFile)));
+  QSaveFile body(fromLocalPath(localFile));
   if (!body.open(QIODevice::WriteOnly)) {
     return false;
   }

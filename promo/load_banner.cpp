@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "common/gbk_text.h"
+#include "common/local_path.h"
 #include "promo/download_file.h"
 #include "promo/setting_access.h"
 #include "promo/settings_file.h"
@@ -13,9 +14,7 @@ namespace vornaxel::promo {
 
 namespace {
 
-bool isFile(const std::string& path) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isFile();
-}
+bool isFile(const std::string& path) { return QFileInfo(fromLocalPath(path)).isFile(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "promo/settings_file.h"
 
+#include "common/gbk_text.h"
 #include "promo/download_file.h"
 
 namespace vornaxel::promo {
@@ -16,13 +17,10 @@ std::string fileNameExtension(std::string_view name) {
   // Scanned by characters, not bytes: the second byte of a GBK character may be 0x5C, which
   // is no path separator there.
   std::size_t dot = std::string_view::npos;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    if (byte >= 0x81 && byte <= 0xFE && i + 1 < name.size()) {
-      ++i;
-    } else if (byte == '.') {
+  for (std::size_t i = 0; i < name.size(); i += gbkCharacterLength(name, i)) {
+    if (name[i] == '.') {
       dot = i;
-    } else if (byte == '\\' || byte == ':') {
+    } else if (name[i] == '\\' || name[i] == ':') {
       dot = std::string_view::npos;
     }
   }

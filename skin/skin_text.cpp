@@ -1,11 +1,8 @@
 #include "skin/skin_text.h"
 
-// Skin text is 8-bit bytes; no character conversion.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION  // the Debian header keeps the template bodies behind this
-#include <SimpleIni.h>
-
 #include <algorithm>
+
+#include "common/ini_document.h"
 
 namespace vornaxel {
 
@@ -107,24 +104,16 @@ std::vector<ObjectListEntry> SkinSection::objectList() const {
 }
 
 SkinText SkinText::parse(QByteArrayView text) {
-  CSimpleIniA ini;
-  ini.SetUnicode(false);
-  ini.SetMultiKey(true);  // keep duplicates so the first one wins, as in any INI reader
-  ini.SetMultiLine(false);
+  IniDocument ini;
   SkinText result;
-  if (ini.LoadData(text.data(), static_cast<size_t>(text.size())) < 0) return result;
+  if (!ini.parse(text)) return result;
 
-  CSimpleIniA::TNamesDepend names;
-  ini.GetAllSections(names);
-  names.sort(CSimpleIniA::Entry::LoadOrder());
+  const std::vector<std::string> names = ini.sectionNames();
   result.sections_.reserve(names.size());
-  for (const auto& name : names) {
-    // Lines before the first section header belong to no section.
-    if (name.pItem[0] == '\0') continue;
-    SkinSection section(name.pItem);
-    if (const auto* keys = ini.GetSection(name.pItem)) {
-      for (const auto& [key, value] : *keys) section.add(key.pItem, value);
-    }
+  for (const std::string& name : names) {
+    SkinSection section(name);
+    // Duplicates come in text order, so add() keeps the first.
+    for (auto& [key, value] : ini.entries(name)) section.add(std::move(key), std::move(value));
     result.sections_.push_back(std::move(section));
   }
   return result;

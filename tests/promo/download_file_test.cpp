@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/local_path.h"
 #include "promo/settings_file.h"
 #include "test_site.h"
 
@@ -30,9 +31,7 @@ class DownloadFileTest : public ::testing::Test {
     secret.write("local secret");
   }
 
-  std::string target() const {
-    return QFile::encodeName(target_.filePath("target.gif")).toStdString();
-  }
+  std::string target() const { return toLocalPath(target_.filePath("target.gif")); }
   std::optional<QByteArray> targetBytes() const {
     QFile file(target_.filePath("target.gif"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -120,14 +119,13 @@ TEST_F(DownloadFileTest, HostThatRanIntoTheLimitIsNotAskedAgainForAWhile) {
 }
 
 TEST_F(DownloadFileTest, TargetInAFolderThatDoesNotExistFailsAndCreatesNothing) {
-  const std::string missing =
-      QFile::encodeName(target_.filePath("no-folder/target.gif")).toStdString();
+  const std::string missing = toLocalPath(target_.filePath("no-folder/target.gif"));
   EXPECT_FALSE(downloadFile(site_.address("banner.gif"), missing, kTestLimits));
   EXPECT_TRUE(targetFolder().isEmpty());
 }
 
 TEST_F(DownloadFileTest, FetchSettingsFileReplacesTheLocalFileOnlyOnSuccess) {
-  const PromoPlace place{site_.address(), QFile::encodeName(target_.path() + "/").toStdString()};
+  const PromoPlace place{site_.address(), toLocalPath(target_.path() + "/")};
   const QString local = target_.filePath("SetConfig.ini");
 
   site_.put("qzv.rar", "[qzvpath]\r\nfname1=00\r\n");

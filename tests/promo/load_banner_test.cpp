@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "common/gbk_text.h"
+#include "common/local_path.h"
 #include "promo/setting_access.h"
 #include "promo/settings_file.h"
 #include "test_site.h"
@@ -40,7 +41,7 @@ QImage solid(QSize size, QColor colour) {
 class LoadBannerTest : public ::testing::Test {
  protected:
   LoadBannerTest() {
-    place_ = {site_.address(), QFile::encodeName(folder_.path() + "/").toStdString()};
+    place_ = {site_.address(), toLocalPath(folder_.path() + "/")};
     headerBanner_.resize(227, 47);
     paneBanner_.resize(300, 113);
   }
@@ -51,7 +52,7 @@ class LoadBannerTest : public ::testing::Test {
   // Publishes a settings file naming these banners, written in the stored form.
   void publish(const std::vector<Banner>& banners) {
     QTemporaryDir scratch;
-    const std::string file = QFile::encodeName(scratch.filePath("qzv.ini")).toStdString();
+    const std::string file = toLocalPath(scratch.filePath("qzv.ini"));
     for (const Banner& b : banners) {
       writeSetting(file, "qzvpath", b.key, b.picture);
       writeSetting(file, "qzvlink", b.key, b.link);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "common/local_path.h"
 #include "promo/link_image.h"
 #include "promo/setting_access.h"
 #include "test_site.h"
@@ -42,8 +43,7 @@ class RefreshPromotionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<RantWindow>();
-    window_->setPromoPlace(
-        {site_.address(), QFile::encodeName(folder_.path() + "/").toStdString()});
+    window_->setPromoPlace({site_.address(), toLocalPath(folder_.path() + "/")});
     headerBanner_ = window_->findChild<LinkImage*>("headerBanner");
     paneBanner_ = window_->findChild<LinkImage*>("paneBanner");
     ASSERT_NE(headerBanner_, nullptr);
@@ -52,7 +52,7 @@ class RefreshPromotionTest : public ::testing::Test {
 
   void publish(const std::string& picture1, const std::string& picture2) {
     QTemporaryDir scratch;
-    const std::string file = QFile::encodeName(scratch.filePath("qzv.ini")).toStdString();
+    const std::string file = toLocalPath(scratch.filePath("qzv.ini"));
     promo::writeSetting(file, "qzvpath", "fname1", picture1);
     promo::writeSetting(file, "qzvpath", "fname2", picture2);
     promo::writeSetting(file, "qzvlink", "fname1", "http://maker.example/1");
@@ -122,7 +122,7 @@ TEST_F(RefreshPromotionTest, ShowingsOfOneRun) {
   EXPECT_EQ(headerBanner_->url(), "http://maker.example/1");
   EXPECT_EQ(site_.requests().mid(4),
             (QStringList{"/qzv.rar", "/top.gif", "/memo.gif", "/qzv.rar"}));
-  const std::string settings = QFile::encodeName(folder_.filePath("SetConfig.ini")).toStdString();
+  const std::string settings = toLocalPath(folder_.filePath("SetConfig.ini"));
   EXPECT_EQ(promo::readSetting(settings, "qzvpath", "fname1"), site_.address("other.bmp"));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/gbk_text.h"
+#include "common/local_path.h"
 #include "promo/settings_codec.h"
 #include "vornaxel/config.h"
 
@@ -16,9 +17,7 @@ namespace {
 
 class SettingAccess : public ::testing::Test {
  protected:
-  std::string path(const QString& name) const {
-    return QFile::encodeName(dir_.filePath(name)).toStdString();
-  }
+  std::string path(const QString& name) const { return toLocalPath(dir_.filePath(name)); }
   void writeText(const QString& name, const QByteArray& text) {
     QFile file(dir_.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

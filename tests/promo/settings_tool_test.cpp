@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/gbk_text.h"
+#include "common/local_path.h"
 #include "promo/setting_access.h"
 #include "promo/settings_codec.h"
 #include "vornaxel/config.h"
@@ -38,7 +39,7 @@ TEST(SettingsTool, WritesTheStoredFormThatTheProgramReads) {
   EXPECT_EQ(runTool({"set", file, "qzvlink", "fname1", "http://maker.example/"}).exitCode, 0);
 
   const std::string gbk = toGbk(address);
-  EXPECT_EQ(readSetting(QFile::encodeName(file).toStdString(), "qzvpath", "fname1"), gbk);
+  EXPECT_EQ(readSetting(toLocalPath(file), "qzvpath", "fname1"), gbk);
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.readAll().contains(

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/gbk_text.h"
+#include "common/local_path.h"
 #include "promo/setting_access.h"
 
 namespace {
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     return usage(command == "set" ? "set takes FILE SECTION KEY VALUE"
                                   : "get takes FILE SECTION KEY");
   }
-  const std::string file = QFile::encodeName(args[1]).toStdString();
+  const std::string file = vornaxel::toLocalPath(args[1]);
   const std::string section = vornaxel::toGbk(args[2]);
   const std::string key = vornaxel::toGbk(args[3]);
   if (section.empty() || key.empty()) {
