@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "common/checked_save_file.h"
 #include "common/ini_document.h"
 #include "common/local_path.h"
 #include "promo/settings_codec.h"
@@ -30,22 +30,9 @@ Load loadIni(IniDocument& ini, const QString& path) {
   return ini.parse(data) ? Load::Loaded : Load::Unreadable;
 }
 
-// Written through a temporary file renamed into place, so a failed write (a full disk, a
-// folder we may not write into) leaves the old file whole.
 bool saveIni(const IniDocument& ini, const QString& path) {
   const std::optional<std::string> text = ini.text();
-  if (!text) {
-    return false;
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return false;
-  }
-  if (file.write(text->data(), static_cast<qint64>(text->size())) !=
-      static_cast<qint64>(text->size())) {
-    return false;
-  }
-  return file.commit();
+  return text && replaceFileContents(path, QByteArrayView(text->data(), text->size()));
 }
 
 std::string utf8Path(const QString& path) { return path.toUtf8().toStdString(); }
