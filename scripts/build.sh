@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds Vornaxel in ./build (or $BUILD_DIR).
-# Extra arguments go to the CMake configure step, e.g. -DVORNAXEL_SITE_BASE_ADDRESS=http://host/
+# Installs what is missing, then configures (preset "dev") and builds Vornaxel in ./build (or
+# $BUILD_DIR). Extra arguments go to the CMake configure step, e.g.
+# -DVORNAXEL_SITE_BASE_ADDRESS=http://host/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build_dir="${BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
+extra=()
+[ -n "${BUILD_TYPE:-}" ] && extra+=("-DCMAKE_BUILD_TYPE=$BUILD_TYPE")
+cmake --preset dev -B "$build_dir" "${extra[@]}" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

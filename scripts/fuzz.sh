@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build_dir="${BUILD_DIR:-build-fuzz}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVORNAXEL_FUZZ=ON -DVORNAXEL_SANITIZE=ON \
-  -DVORNAXEL_BUILD_TESTS=OFF -DVORNAXEL_BUILD_BENCHMARKS=OFF
+cmake --preset fuzz -B "$build_dir"
 cmake --build "$build_dir" --target skin_loader_fuzz skin_fuzz_seeds --parallel "$(nproc)"
 corpus="$build_dir/fuzz/corpus"
 mkdir -p "$corpus" "$build_dir/fuzz/findings"
