@@ -9,7 +9,7 @@
 
 #include "app/error_guard.h"
 #include "app/open_folder.h"
-#include "common/program_folder.h"
+#include "common/data_folder.h"
 #include "promo/load_banner.h"
 #include "promo/settings_file.h"
 #include "rant/rant_composer.h"
@@ -157,7 +157,7 @@ void RantWindow::refreshPromotion() {
   }
 }
 
-void RantWindow::openProgramFolder() { openFolderInFileManager(programFolder()); }
+void RantWindow::openProgramFolder() { openFolderInFileManager(dataFolder()); }
 
 void RantWindow::composeRant() {
   ui->rantPane->clearText();

@@ -10,6 +10,9 @@ set(VORNAXEL_CONTACT_EMAIL "support@vornaxel.example" CACHE STRING
 set(VORNAXEL_ACCOUNT_NUMBER "10086" CACHE STRING
     "Author's messenger account number in the rant's credit line (decimal digits)")
 
+set(VORNAXEL_APPLICATION_ID "com.vornaxel.Vornaxel" CACHE STRING
+    "Reverse-DNS application id: names the desktop file, the metainfo and the icons")
+
 if(NOT VORNAXEL_SITE_BASE_ADDRESS MATCHES "/$")
   message(FATAL_ERROR "VORNAXEL_SITE_BASE_ADDRESS must end with \"/\" (got \"${VORNAXEL_SITE_BASE_ADDRESS}\")")
 endif()

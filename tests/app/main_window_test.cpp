@@ -13,8 +13,8 @@
 
 #include "app/main_window.h"
 #include "app/status_pane.h"
+#include "common/data_folder.h"
 #include "common/gbk_text.h"
-#include "common/program_folder.h"
 #include "promo/link_image.h"
 #include "rant/rant_composer.h"
 #include "skin/widgets/skin_button.h"
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, FolderButtonIsHiddenFromTheMouseButAnswersSpace) {
   QTest::keyClick(child<QWidget>("openFolderButton"), Qt::Key_Space);
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(catcher.urls.size(), 1);
-  EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(QString::fromStdString(programFolder())));
+  EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(QString::fromStdString(dataFolder())));
 }
 
 TEST_F(MainWindowTest, WideningMovesTheRightHandPartsOnly) {
