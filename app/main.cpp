@@ -2,6 +2,8 @@
 
 #include "app/error_guard.h"
 #include "app/main_window.h"
+#include "app/qt_translations.h"
+#include "vornaxel/config.h"
 
 int main(int argc, char** argv) {
   // Shaped, self-positioned windows need X11; a Wayland desktop that also offers it runs us there.
@@ -11,9 +13,11 @@ int main(int argc, char** argv) {
   }
   vornaxel::GuardedApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("vornaxel"));
-  app.setDesktopFileName(QStringLiteral("vornaxel"));
+  app.setDesktopFileName(QString::fromUtf8(vornaxel::config::kApplicationId.data(),
+                                           vornaxel::config::kApplicationId.size()));
+  vornaxel::loadQtChineseTexts(app);
   QIcon icon;
-  for (const char* size : {"16", "32", "48"}) {
+  for (const char* size : {"16", "32", "48", "64", "128", "256"}) {
     icon.addFile(QStringLiteral(":/icon/vornaxel-%1.png").arg(QLatin1String(size)));
   }
   app.setWindowIcon(icon);

@@ -5,11 +5,14 @@
 #include <QEvent>
 #include <QMenu>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "app/error_guard.h"
 #include "app/open_folder.h"
-#include "common/program_folder.h"
+#include "app/window_accessibility.h"
+#include "app/window_placement.h"
+#include "common/data_folder.h"
 #include "promo/load_banner.h"
 #include "promo/settings_file.h"
 #include "rant/rant_composer.h"
@@ -49,11 +52,13 @@ RantWindow::RantWindow(QWidget* parent)
   showContactDetails();
   buildRantMenu();
   setTabOrder();
+  describeControls(*ui);
   connectHandlers();
   client_->installEventFilter(this);
   ui->rantPane->installEventFilter(this);
   move(kStoredLeft, kStoredTop);
   resize(kWindowWidth, kWindowHeight);
+  placeOnScreen(*this);
   client_->setGeometry(frame_->clientRect());
   runGuarded(this, [this] { setUpContent(); });
 }
@@ -88,6 +93,7 @@ void RantWindow::showContactDetails() {
   };
   ui->webAddressPane->setText(fromSetting(config::kWebAddress));
   ui->emailPane->setText(QStringLiteral("官方Email:") + fromSetting(config::kContactEmail));
+  ui->emailPane->growToText();
 }
 
 void RantWindow::buildRantMenu() {
@@ -126,6 +132,12 @@ void RantWindow::connectHandlers() {
   connect(ui->openFolderButton, &QPushButton::clicked, this,
           guarded(&RantWindow::openProgramFolder));
   connect(ui->composeButton, &QPushButton::clicked, this, guarded(&RantWindow::composeRant));
+  // Compose from anywhere in the window, without reaching for the button.
+  auto* composeShortcut = new QShortcut(this);
+  composeShortcut->setKeys(
+      {QKeySequence(Qt::ControlModifier | Qt::Key_Return),
+       QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter)});
+  connect(composeShortcut, &QShortcut::activated, this, guarded(&RantWindow::composeRant));
   connect(ui->resetButton, &QPushButton::clicked, this, guarded(&RantWindow::resetAnswers));
   connect(copyAction_, &QAction::triggered, this, guarded(&RantWindow::copyRant));
   connect(clearAction_, &QAction::triggered, this, guarded(&RantWindow::clearRant));
@@ -157,7 +169,7 @@ void RantWindow::refreshPromotion() {
   }
 }
 
-void RantWindow::openProgramFolder() { openFolderInFileManager(programFolder()); }
+void RantWindow::openProgramFolder() { openFolderInFileManager(dataFolder()); }
 
 void RantWindow::composeRant() {
   ui->rantPane->clearText();

@@ -32,11 +32,12 @@ class RantWindow : public QWidget {
   // Everything inside the frame, laid out by the .ui form.
   QWidget* clientArea() const { return client_; }
   QMenu* rantMenu() const { return rantMenu_; }
-  // Where the banners come from and are kept: the built-in site and the program folder,
+  // Where the banners come from and are kept: the built-in site and the data folder,
   // unless a test points them elsewhere before the first showing.
   void setPromoPlace(const promo::PromoPlace& place) { promoPlace_ = place; }
 
-  // Opens the folder where the program keeps its files, in the desktop's file manager.
+  // Opens the folder where the program keeps its files (beside a portable copy, in the user's
+  // data folder for an installed one), in the desktop's file manager.
   void openProgramFolder();
   // At every showing: fetch the maker's settings file; at the first, fill both banners.
   void refreshPromotion();

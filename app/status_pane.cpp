@@ -15,6 +15,14 @@ StatusPane::StatusPane(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+void StatusPane::growToText() {
+  // The frame's two lines, the indent before the text and one pixel of air after it.
+  const int needed = fontMetrics().horizontalAdvance(text()) + kTextIndent + 3;
+  if (needed > width()) {
+    resize(needed, height());
+  }
+}
+
 void StatusPane::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect frame = rect().adjusted(0, 0, -1, -1);

@@ -16,6 +16,8 @@ class StatusPane : public QLabel {
   QString paneAlign() const { return align_; }
   void setPaneAlign(const QString& align) { align_ = align; }
   bool dockedRight() const { return align_ == QLatin1String("right"); }
+  // Widens the pane, never narrows it, so that its whole text shows in the current font.
+  void growToText();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,12 @@ set(VORNAXEL_CONTACT_EMAIL "support@vornaxel.example" CACHE STRING
 set(VORNAXEL_ACCOUNT_NUMBER "10086" CACHE STRING
     "Author's messenger account number in the rant's credit line (decimal digits)")
 
+# The reverse-DNS application id: names the desktop file, the metainfo and the icons, whose
+# contents (resources/desktop) spell it too, so it is fixed here rather than a cache variable.
+set(VORNAXEL_APPLICATION_ID "com.vornaxel.Vornaxel")
+# The icon sizes the art tool draws and the program installs.
+set(VORNAXEL_ICON_SIZES 16 32 48 64 128 256)
+
 if(NOT VORNAXEL_SITE_BASE_ADDRESS MATCHES "/$")
   message(FATAL_ERROR "VORNAXEL_SITE_BASE_ADDRESS must end with \"/\" (got \"${VORNAXEL_SITE_BASE_ADDRESS}\")")
 endif()

@@ -4,8 +4,8 @@
 
 namespace vornaxel {
 
-// The folder of the running executable, ending with the path separator. Everything the
-// program writes (the settings file, cached banner pictures) lies there. Local 8-bit path.
+// The folder of the running executable, ending with the path separator. Local 8-bit path.
+// A portable copy keeps its files there; common/data_folder decides.
 std::string programFolder();
 
 }  // namespace vornaxel

@@ -16,6 +16,11 @@ LinkImage::LinkImage(QWidget* parent) : QLabel(parent) {
 
 LinkImage::~LinkImage() = default;
 
+void LinkImage::setUrl(const QString& url) {
+  url_ = url;
+  setAccessibleDescription(url);
+}
+
 void LinkImage::setPicture(const QImage& picture) {
   dropAnimation();
   still_ = picture;

@@ -20,7 +20,8 @@ class LinkImage : public QLabel {
   ~LinkImage() override;
 
   QString url() const { return url_; }
-  void setUrl(const QString& url) { url_ = url; }
+  // The address is also the banner's accessible description: where it leads.
+  void setUrl(const QString& url);
 
   // Shows a still picture, replacing whatever was shown.
   void setPicture(const QImage& picture);

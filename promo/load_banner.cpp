@@ -44,7 +44,10 @@ void loadBanner(LinkImage& banner, const std::string& keyName, const std::string
 void paintFallbackBanner(LinkImage& banner) {
   QImage canvas = banner.currentPicture();
   if (canvas.isNull()) {
-    canvas = QImage(banner.size(), QImage::Format_RGB32);
+    // At the screen's pixel ratio, so that the text stays sharp on a scaled screen.
+    const qreal ratio = banner.devicePixelRatioF();
+    canvas = QImage(banner.size() * ratio, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::white);
   } else {
     canvas = canvas.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -61,8 +64,8 @@ void paintFallbackBanner(LinkImage& banner) {
     painter.setFont(banner.font());
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Qt::white);
-    painter.drawText(QRect(QPoint(0, 0), canvas.size()), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("点击领取神秘大奖！"));
+    painter.drawText(QRect(QPoint(0, 0), canvas.deviceIndependentSize().toSize()),
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("点击领取神秘大奖！"));
   }
   banner.setPicture(canvas);
 }

@@ -8,7 +8,7 @@ namespace vornaxel::promo {
 struct PromoPlace {
   std::string siteBaseAddress;    // ends with "/"
   std::string dataFolder;         // ends with the separator; local 8-bit
-  static PromoPlace fromBuild();  // the built-in site and the executable's folder
+  static PromoPlace fromBuild();  // the built-in site and the data folder
 };
 
 }  // namespace vornaxel::promo

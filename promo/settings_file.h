@@ -16,7 +16,7 @@ inline constexpr std::string_view kSettingsFileName = "SetConfig.ini";
 // (product code + "path", + "link").
 inline constexpr char kProductCode[] = "qzv";
 
-// Local path of the settings file in the program folder.
+// Local path of the settings file in the data folder.
 std::string settingsFilePath(const PromoPlace& place);
 
 // Downloads SiteBaseAddress + productCode + ".rar" over the settings file; true on success.
@@ -27,7 +27,7 @@ bool fetchSettingsFile(const std::string& productCode, const PromoPlace& place);
 // "\" or ":" follows that "."; otherwise empty. A "/" does not stop it.
 std::string fileNameExtension(std::string_view name);
 
-// Where a banner's picture is cached: program folder + key name + the picture address's
+// Where a banner's picture is cached: data folder + key name + the picture address's
 // extension.
 std::string bannerCachePath(const PromoPlace& place, std::string_view keyName,
                             std::string_view pictureAddress);

@@ -13,6 +13,8 @@ packages=(
   fonts-wqy-microhei fonts-liberation
   xvfb x11-utils xdotool imagemagick openbox
   xdg-utils
+  qt6-translations-l10n
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -13,8 +13,8 @@
 
 #include "app/main_window.h"
 #include "app/status_pane.h"
+#include "common/data_folder.h"
 #include "common/gbk_text.h"
-#include "common/program_folder.h"
 #include "promo/link_image.h"
 #include "rant/rant_composer.h"
 #include "skin/widgets/skin_button.h"
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, FolderButtonIsHiddenFromTheMouseButAnswersSpace) {
   QTest::keyClick(child<QWidget>("openFolderButton"), Qt::Key_Space);
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(catcher.urls.size(), 1);
-  EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(QString::fromStdString(programFolder())));
+  EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(QString::fromStdString(dataFolder())));
 }
 
 TEST_F(MainWindowTest, WideningMovesTheRightHandPartsOnly) {
@@ -233,11 +233,16 @@ TEST_F(MainWindowTest, WideningMovesTheRightHandPartsOnly) {
                                QString::fromUtf8(vornaxel::config::kContactEmail.data()));
   EXPECT_TRUE(child<StatusPane>("versionPane")->text().isEmpty());
   const QRect memoBefore = memo->geometry();
+  // The e-mail pane is widened to its whole text; the bar's right edge is the client's, 593.
+  const int emailWidth = email->width();
+  EXPECT_GE(emailWidth, 193);
+  EXPECT_GT(emailWidth, email->fontMetrics().horizontalAdvance(email->text()) + 2);
+  EXPECT_EQ(email->geometry(), QRect(593 - emailWidth, 0, emailWidth, 19));
 
   window->resize(window->width() + 100, window->height());
-  EXPECT_EQ(email->geometry(), QRect(500, 0, 193, 19));
-  EXPECT_EQ(child<QWidget>("clockPane")->geometry(), QRect(350, 0, 150, 19));
-  EXPECT_EQ(child<QWidget>("versionPane")->geometry(), QRect(250, 0, 100, 19));
+  EXPECT_EQ(email->geometry(), QRect(693 - emailWidth, 0, emailWidth, 19));
+  EXPECT_EQ(child<QWidget>("clockPane")->geometry(), QRect(543 - emailWidth, 0, 150, 19));
+  EXPECT_EQ(child<QWidget>("versionPane")->geometry(), QRect(443 - emailWidth, 0, 100, 19));
   EXPECT_EQ(child<QWidget>("webAddressPane")->geometry(), QRect(0, 0, 169, 19));
   // Showing loaded the banner, which made it 48 high.
   EXPECT_EQ(child<QWidget>("headerBanner")->geometry(), QRect(465, 1, 227, 48));

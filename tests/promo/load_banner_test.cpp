@@ -75,7 +75,7 @@ class LoadBannerTest : public ::testing::Test {
   }
   static bool showsFallback(const LinkImage& banner) {
     const QImage picture = banner.currentPicture();
-    if (picture.size() != banner.size()) {
+    if (picture.deviceIndependentSize().toSize() != banner.size()) {
       return false;
     }
     // Dark text in the top-left corner on white, and white far to the right.
@@ -248,6 +248,17 @@ TEST_F(LoadBannerTest, PictureClassComesFromTheExtension) {
       EXPECT_FALSE(banner.hasPicture());
     }
   }
+}
+
+// Runs at the screen's own ratio and again under QT_SCALE_FACTOR=2 (see CMakeLists.txt).
+TEST_F(LoadBannerTest, FallbackIsPaintedAtTheScreensPixelRatio) {
+  headerBanner_.resize(227, 47);
+  paintFallbackBanner(headerBanner_);
+  const qreal ratio = headerBanner_.devicePixelRatioF();
+  const QImage painted = headerBanner_.currentPicture();
+  EXPECT_EQ(painted.devicePixelRatio(), ratio);
+  EXPECT_EQ(painted.size(), QSize(227, 47) * ratio);
+  EXPECT_TRUE(showsFallback(headerBanner_));
 }
 
 TEST_F(LoadBannerTest, FallbackDrawsOnThePictureTheBannerAlreadyHolds) {

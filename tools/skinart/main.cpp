@@ -2,7 +2,7 @@
 // skin text expects, and the program icon as PNG files.
 //
 //   vornaxel-skinart OUTDIR            the ten pictures of the skin
-//   vornaxel-skinart --icon OUTDIR     vornaxel-16.png, vornaxel-32.png, vornaxel-48.png
+//   vornaxel-skinart --icon OUTDIR     vornaxel-SIZE.png at 16, 32, 48, 64, 128, 256
 //   vornaxel-skinart --layout          the faces of controls.bmp, one "name l,t,r,b" a line
 //   vornaxel-skinart --mockup FILE     the window at 601 x 562 as a PNG picture
 
@@ -60,7 +60,7 @@ int writeSkinPictures(const QString& folder) {
 
 int writeIcons(const QString& folder) {
   if (!makeFolder(folder)) return 1;
-  for (int size : {16, 32, 48}) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
     const QString path = QDir(folder).filePath(QString("vornaxel-%1.png").arg(size));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !drawChimpIcon(size).save(&file, "PNG") ||

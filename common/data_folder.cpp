@@ -1,0 +1,71 @@
+#include "common/data_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "common/program_folder.h"
+#include "vornaxel/config.h"
+
+namespace vornaxel {
+
+namespace {
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string withSeparator(const QString& folder) {
+  QString native = QDir::toNativeSeparators(folder);
+  if (!native.endsWith(QDir::separator())) {
+    native += QDir::separator();
+  }
+  return native.toLocal8Bit().toStdString();
+}
+
+}  // namespace
+
+DataPlace chooseDataPlace(const ProgramSite& site) {
+  if (site.installedLayout || !site.folderWritable) {
+    return DataPlace::PerUser;
+  }
+  return DataPlace::BesideProgram;
+}
+
+bool isInstalledLayout(const QString& programDir, std::string_view binDir, std::string_view dataDir,
+                       std::string_view applicationId) {
+  const QString program = QDir::cleanPath(QDir(programDir).absolutePath());
+  const QString bin = QDir::cleanPath(fromView(binDir));
+  if (bin.isEmpty() || QDir::isAbsolutePath(bin) || !program.endsWith(QLatin1Char('/') + bin)) {
+    return false;
+  }
+  const QString prefix = program.left(program.size() - bin.size() - 1);
+  const QString desktopFile = fromView(applicationId) + QStringLiteral(".desktop");
+  return QFileInfo(QDir(prefix).filePath(fromView(dataDir) + QStringLiteral("/applications/") +
+                                         desktopFile))
+      .isFile();
+}
+
+std::string folderFor(DataPlace place) {
+  if (place == DataPlace::BesideProgram) {
+    return programFolder();
+  }
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  if (folder.isEmpty()) {
+    return {};
+  }
+  QDir().mkpath(folder);
+  return withSeparator(folder);
+}
+
+std::string dataFolder() {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  ProgramSite site;
+  site.installedLayout = isInstalledLayout(programDir, config::kInstallBinDir,
+                                           config::kInstallDataDir, config::kApplicationId);
+  site.folderWritable = QFileInfo(programDir).isWritable();
+  return folderFor(chooseDataPlace(site));
+}
+
+}  // namespace vornaxel

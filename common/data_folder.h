@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace vornaxel {
+
+// Where the program keeps what it writes (the settings file, cached banner pictures).
+enum class DataPlace {
+  BesideProgram,  // a portable copy: the build tree or an unpacked folder it may write
+  PerUser,        // an installed copy, or one that cannot write its own folder
+};
+
+// What the program can tell about the folder it runs from.
+struct ProgramSite {
+  bool installedLayout = false;  // the folder is the bin folder of an install prefix
+  bool folderWritable = false;
+};
+
+// An installed copy never writes into its prefix, not even when run as root.
+DataPlace chooseDataPlace(const ProgramSite& site);
+
+// True when `programDir` is `<prefix>/<binDir>` and `<prefix>/<dataDir>/applications` holds
+// the program's desktop file: the layout `cmake --install` and the package leave behind,
+// whatever the prefix.
+bool isInstalledLayout(const QString& programDir, std::string_view binDir, std::string_view dataDir,
+                       std::string_view applicationId);
+
+// The folder for `place`, ending with the separator, local 8-bit. The per-user folder is the
+// application's data folder under the user's home; it is created when missing.
+std::string folderFor(DataPlace place);
+
+// The running program's data folder: decided once from its own folder and the build's
+// install layout.
+std::string dataFolder();
+
+}  // namespace vornaxel
