@@ -31,6 +31,11 @@ class TrayMinimizer;
 // window up, and covers the client area with a blurred picture of it while the window is
 // inactive. It is owned by the window and must be created before the window is first shown.
 //
+// The work is done by its parts: the painter (frame and title), the caption bar, the shape,
+// the pointer handler (moving, resizing, the double click), roll-up and its size limits, the
+// notification area and the inactive overlay. The frame takes up the skin for them all and
+// hands each of them the window's events.
+//
 // The window keeps its own client widget; it asks clientRect() where that widget goes.
 class SkinnedFrame : public QObject {
   Q_OBJECT

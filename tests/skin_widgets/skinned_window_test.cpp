@@ -118,7 +118,8 @@ TEST_F(SkinnedWindow, CaptionButtonHeldAndMovedOffShowsItsNormalGlyphAndRunsNoth
     EXPECT_EQ(button->currentGlyph(), CaptionButton::Glyph::Pressed);
     // Held, the button keeps the pointer even off it: no hover picture there.
     QTest::mouseMove(handle, off);
-    EXPECT_EQ(button->currentGlyph(), CaptionButton::Glyph::Normal) << button->objectName().toStdString();
+    EXPECT_EQ(button->currentGlyph(), CaptionButton::Glyph::Normal)
+        << button->objectName().toStdString();
     EXPECT_EQ(button->currentGlyphRect(), desc->skinRect);
     QTest::mouseMove(handle, on);
     EXPECT_EQ(button->currentGlyph(), CaptionButton::Glyph::Pressed);
