@@ -1,6 +1,7 @@
 #include <QIcon>
 
 #include "app/error_guard.h"
+#include "app/first_paint_stamp.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "vornaxel/config.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
   auto* window = new vornaxel::RantWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
+  vornaxel::stampFirstPaint(window);
   window->show();
   return app.exec();
 }

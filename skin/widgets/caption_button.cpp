@@ -1,5 +1,6 @@
 #include "skin/widgets/caption_button.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace vornaxel {
@@ -41,8 +42,23 @@ void CaptionButton::setAlternate(bool on) {
 
 CaptionButton::Glyph CaptionButton::currentGlyph() const {
   if (isDown()) return Glyph::Pressed;
+  // While a press is held the button keeps the pointer to itself, so it still counts as under
+  // the pointer after moving off; moved off, the press is only pending and shows no hover.
+  if (held_) return Glyph::Normal;
   if (underMouse()) return Glyph::Hover;
   return Glyph::Normal;
+}
+
+void CaptionButton::mousePressEvent(QMouseEvent* event) {
+  QAbstractButton::mousePressEvent(event);
+  held_ = isDown();
+}
+
+void CaptionButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    held_ = false;
+  }
+  QAbstractButton::mouseReleaseEvent(event);
 }
 
 QRect CaptionButton::currentGlyphRect() const {

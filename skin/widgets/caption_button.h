@@ -9,9 +9,10 @@
 namespace vornaxel {
 
 // A button of the skinned title bar. It shows its normal glyph, the hover glyph under the
-// pointer and the pressed glyph while held down, or the alternate set while `alternate` is on
-// (the roll-up button of a rolled-up window). Like every button, it clicks only when the press
-// and the release are both on it.
+// pointer and the pressed glyph while held down on it, or the alternate set while `alternate`
+// is on (the roll-up button of a rolled-up window). Held down with the pointer moved off, it
+// shows its normal glyph: letting go there does nothing. Like every button, it clicks only when
+// the press and the release are both on it.
 class CaptionButton : public QAbstractButton {
   Q_OBJECT
  public:
@@ -33,6 +34,8 @@ class CaptionButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void drawPlainGlyph(QPainter& painter);
@@ -41,6 +44,8 @@ class CaptionButton : public QAbstractButton {
   const StdButtonDesc* desc_ = nullptr;
   const QImage* glyphs_ = nullptr;
   bool alternate_ = false;
+  // A left press that started on the button and has not been let go, wherever the pointer is.
+  bool held_ = false;
 };
 
 }  // namespace vornaxel

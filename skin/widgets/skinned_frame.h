@@ -4,29 +4,37 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QRegion>
-#include <map>
 #include <memory>
 
 #include "skin/skin_model.h"
 #include "skin/skin_store.h"
 #include "skin/widgets/frame_geometry.h"
 #include "skin/widgets/frame_metrics.h"
+#include "skin/widgets/frame_mouse_handler.h"
+#include "skin/widgets/frame_painter.h"
+#include "skin/widgets/frame_shape.h"
 #include "skin/widgets/inactive_overlay.h"
+#include "skin/widgets/inactive_overlay_controller.h"
+#include "skin/widgets/roll_up.h"
 
-class QMouseEvent;
-class QPainter;
 class QSystemTrayIcon;
 class QWidget;
 
 namespace vornaxel {
 
+class CaptionBar;
 class CaptionButton;
+class TrayMinimizer;
 
 // The skinned frame of a top-level window: it replaces the system's frame by the skin's
 // frame and title bar, lays out and runs the caption buttons, moves, resizes and rolls the
 // window up, and covers the client area with a blurred picture of it while the window is
 // inactive. It is owned by the window and must be created before the window is first shown.
+//
+// The work is done by its parts: the painter (frame and title), the caption bar, the shape,
+// the pointer handler (moving, resizing, the double click), roll-up and its size limits, the
+// notification area and the inactive overlay. The frame takes up the skin for them all and
+// hands each of them the window's events.
 //
 // The window keeps its own client widget; it asks clientRect() where that widget goes.
 class SkinnedFrame : public QObject {
@@ -46,19 +54,19 @@ class SkinnedFrame : public QObject {
   // In window coordinates.
   QRect clientRect() const;
 
-  bool isRolledUp() const { return rolledUp_; }
+  bool isRolledUp() const { return rollUp_.isRolledUp(); }
   void setRolledUp(bool rolledUp);
   void runCommand(CaptionCommand command);
 
   // Null for a button the title bar does not show.
   CaptionButton* captionButton(CaptionCommand command) const;
   // Null while the window is active (or rolled up, or hidden).
-  InactiveOverlay* inactiveOverlay() const { return overlay_; }
+  InactiveOverlay* inactiveOverlay() const { return overlay_.overlay(); }
   // The title as drawn, shortened to fit, and the rectangle it is written in.
   QString shownTitle() const;
   QRect titleRect() const;
   // Null until the window has been sent to the notification area once.
-  QSystemTrayIcon* trayIcon() const { return tray_; }
+  QSystemTrayIcon* trayIcon() const;
 
  signals:
   void rolledUpChanged(bool rolledUp);
@@ -67,42 +75,23 @@ class SkinnedFrame : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Press;
-
   void takeUpSkin();
-  void applySizeLimits();
   void layoutFrame();
-  void paintFrame(QPainter& painter);
-  void paintTitle(QPainter& painter);
-  bool mousePress(QMouseEvent* event);
-  bool mouseMove(QMouseEvent* event);
-  bool mouseRelease(QMouseEvent* event);
-  bool mouseDoubleClick(QMouseEvent* event);
+  void paintFrame();
   FrameZone zoneAt(QPoint pos) const;
-  void showCursorFor(FrameZone zone);
-  void updateOverlay();
-  void dropOverlay();
-  void minimizeToTray();
-  void restoreFromTray();
-  QRect workArea() const;
-  static void reportFirstPaint();
 
   QWidget* window_;
   QPointer<SkinStore> store_;
   QMetaObject::Connection storeConnection_;
   std::shared_ptr<const SkinData> skin_;
   FrameMetrics metrics_;
-  QRegion maskRegion_;
-  QRect maskRepeat_;
-  QRegion shape_;
-  QSize shapeSize_;
-  std::map<CaptionCommand, CaptionButton*> buttons_;
-  bool rolledUp_ = false;
-  int restoreHeight_ = 0;
-  std::unique_ptr<Press> press_;
-  QPointer<InactiveOverlay> overlay_;
-  QSystemTrayIcon* tray_ = nullptr;
-  bool firstPaintDone_ = false;
+  FramePainter painter_;
+  FrameShape shape_;
+  CaptionBar* captionBar_ = nullptr;
+  RollUp rollUp_;
+  FrameMouseHandler mouse_;
+  TrayMinimizer* tray_ = nullptr;
+  InactiveOverlayController overlay_;
 };
 
 }  // namespace vornaxel

@@ -18,71 +18,10 @@
 #include "skin/widgets/skin_label.h"
 #include "skin/widgets/skin_memo.h"
 #include "skin/widgets/skinned_frame.h"
+#include "skinned_window_fixture.h"
 
 namespace vornaxel {
 namespace {
-
-// The program's window with its skinned frame, on Qt's offscreen platform.
-class SkinnedWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window = std::make_unique<RantWindow>();
-    // Nothing listens there, so showing the window fetches nothing and writes only here.
-    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path().toStdString() + "/"});
-    frame = window->findChild<SkinnedFrame*>(QStringLiteral("skinnedFrame"));
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(frame->isSkinned());
-  }
-
-  void showActive() {
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  // Sends one mouse event to the window at `pos` (window coordinates), the way the frame
-  // receives presses and drags that no child takes.
-  void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
-             QPoint global) {
-    QMouseEvent event(type, QPointF(pos), QPointF(global), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &event);
-  }
-  // Presses at `from` and drags by `delta` with the left button, then lets go.
-  void drag(QPoint from, QPoint delta) {
-    const QPoint global = window->mapToGlobal(from);
-    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, global);
-    mouse(QEvent::MouseMove, from + delta / 2, Qt::NoButton, Qt::LeftButton, global + delta / 2);
-    mouse(QEvent::MouseMove, from + delta, Qt::NoButton, Qt::LeftButton, global + delta);
-    mouse(QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton, global + delta);
-  }
-
-  // Another top-level window takes the activation away.
-  void deactivate() {
-    other = std::make_unique<QWidget>();
-    other->setGeometry(0, 0, 100, 100);
-    other->show();
-    other->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
-    ASSERT_FALSE(window->isActiveWindow());
-  }
-
-  void reactivate() {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  template <typename T>
-  T* child(const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-
-  QTemporaryDir promoFolder;
-  std::unique_ptr<RantWindow> window;
-  std::unique_ptr<QWidget> other;
-  SkinnedFrame* frame = nullptr;
-};
 
 TEST_F(SkinnedWindow, StoredSizeGivesTheClientArea593By531) {
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -157,6 +96,41 @@ TEST_F(SkinnedWindow, CaptionButtonGlyphsFollowPointerAndPress) {
   EXPECT_TRUE(window->isVisible());
   QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SkinnedWindow, CaptionButtonHeldAndMovedOffShowsItsNormalGlyphAndRunsNothing) {
+  window->move(100, 0);
+  showActive();
+  QWindow* handle = window->windowHandle();
+  const QPoint off(150, 12);  // the title, beside the buttons
+  for (CaptionCommand command : {CaptionCommand::Close, CaptionCommand::Minimize,
+                                 CaptionCommand::RollUp, CaptionCommand::MinimizeToTray}) {
+    CaptionButton* button = frame->captionButton(command);
+    const StdButtonDesc* desc =
+        frame->skinData()->findObject(button->objectName().toStdString())->stdButton();
+    ASSERT_NE(desc, nullptr);
+    ASSERT_NE(desc->activeSkinRect, desc->skinRect);
+    const QPoint on = button->geometry().center();
+    QTest::mouseMove(handle, QPoint(300, 300));
+    QTest::mouseMove(handle, on);
+    ASSERT_EQ(button->currentGlyph(), CaptionButton::Glyph::Hover);
+    QTest::mousePress(handle, Qt::LeftButton, {}, on);
+    EXPECT_EQ(button->currentGlyph(), CaptionButton::Glyph::Pressed);
+    // Held, the button keeps the pointer even off it: no hover picture there.
+    QTest::mouseMove(handle, off);
+    EXPECT_EQ(button->currentGlyph(), CaptionButton::Glyph::Normal)
+        << button->objectName().toStdString();
+    EXPECT_EQ(button->currentGlyphRect(), desc->skinRect);
+    QTest::mouseMove(handle, on);
+    EXPECT_EQ(button->currentGlyph(), CaptionButton::Glyph::Pressed);
+    QTest::mouseMove(handle, off);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, off);
+    EXPECT_EQ(button->currentGlyph(), CaptionButton::Glyph::Normal);
+    // Let go off the button: its command did not run.
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_FALSE(frame->isRolledUp());
+  }
 }
 
 TEST_F(SkinnedWindow, DoubleClickRollsUpTo31AndBack) {
@@ -271,6 +245,28 @@ TEST_F(SkinnedWindow, InactiveWindowIsCoveredByItsBlurredClientArea) {
   ASSERT_NE(frame->inactiveOverlay(), nullptr);
   EXPECT_NE(frame->inactiveOverlay()->picture().toImage().convertToFormat(QImage::Format_RGB32),
             first);
+}
+
+TEST_F(SkinnedWindow, InactiveBlurComesBackAfterAMinimiseTheDesktopLeftUndone) {
+  // Like a desktop without a window manager, the offscreen platform leaves a minimised window
+  // on the screen (and the tray button minimises, with no notification area).
+  for (CaptionCommand command : {CaptionCommand::Minimize, CaptionCommand::MinimizeToTray}) {
+    showActive();
+    QTest::mouseClick(frame->captionButton(command), Qt::LeftButton);
+    ASSERT_TRUE(window->isMinimized());
+    ASSERT_TRUE(window->windowHandle()->isExposed());
+    for (int round = 0; round < 2; ++round) {
+      deactivate();
+      InactiveOverlay* overlay = frame->inactiveOverlay();
+      ASSERT_NE(overlay, nullptr) << static_cast<int>(command) << " round " << round;
+      EXPECT_TRUE(overlay->isVisible());
+      EXPECT_EQ(overlay->geometry(), frame->clientRect());
+      EXPECT_EQ(window->childAt(QPoint(300, 200)), overlay);
+      reactivate();
+      EXPECT_EQ(frame->inactiveOverlay(), nullptr);
+    }
+    window->showNormal();
+  }
 }
 
 TEST_F(SkinnedWindow, RolledUpWindowShowsNoOverlay) {
