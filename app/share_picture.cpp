@@ -35,8 +35,9 @@ QMimeData* pictureMimeData(const QImage& picture) {
 }
 
 QString askPicturePath(QWidget* parent) {
+  // A fresh account may not have its Pictures folder yet; the dialog would open elsewhere.
   QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (folder.isEmpty()) {
+  if (folder.isEmpty() || !QDir().mkpath(folder)) {
     folder = QDir::homePath();
   }
   const QString name =
