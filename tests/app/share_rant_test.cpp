@@ -87,6 +87,7 @@ TEST_F(ShareRantTest, CopyAsPictureOffersAPngOfThePanesText) {
             expected.convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), expected.size());
   EXPECT_EQ(memo->toPlainText(), rant);
+  EXPECT_EQ(rantCardStyle(nullptr).title, window->windowTitle()) << "the card bears the title";
 
   // The person's own edits are what gets shared.
   memo->setPlainText(QStringLiteral("改过的\n第二行\n"));
