@@ -1,5 +1,6 @@
 #include <QIcon>
 
+#include "app/command_line.h"
 #include "app/error_guard.h"
 #include "app/first_paint_stamp.h"
 #include "app/main_window.h"
@@ -7,6 +8,9 @@
 #include "vornaxel/config.h"
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> exitCode = vornaxel::runCommandLine(argc, argv)) {
+    return *exitCode;
+  }
   // Shaped, self-positioned windows need X11; a Wayland desktop that also offers it runs us there.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {

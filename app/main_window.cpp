@@ -10,6 +10,7 @@
 
 #include "app/error_guard.h"
 #include "app/open_folder.h"
+#include "app/share_picture.h"
 #include "app/window_accessibility.h"
 #include "app/window_placement.h"
 #include "common/data_folder.h"
@@ -103,6 +104,11 @@ void RantWindow::buildRantMenu() {
   copyAction_->setObjectName(QStringLiteral("copyAction"));
   clearAction_ = rantMenu_->addAction(QString::fromUtf8("清空"));
   clearAction_->setObjectName(QStringLiteral("clearAction"));
+  rantMenu_->addSeparator();
+  copyPictureAction_ = rantMenu_->addAction(QString::fromUtf8("复制为图片"));
+  copyPictureAction_->setObjectName(QStringLiteral("copyPictureAction"));
+  savePictureAction_ = rantMenu_->addAction(QString::fromUtf8("保存为图片…"));
+  savePictureAction_->setObjectName(QStringLiteral("savePictureAction"));
   ui->rantPane->setPopupMenu(rantMenu_);
 }
 
@@ -141,6 +147,8 @@ void RantWindow::connectHandlers() {
   connect(ui->resetButton, &QPushButton::clicked, this, guarded(&RantWindow::resetAnswers));
   connect(copyAction_, &QAction::triggered, this, guarded(&RantWindow::copyRant));
   connect(clearAction_, &QAction::triggered, this, guarded(&RantWindow::clearRant));
+  connect(copyPictureAction_, &QAction::triggered, this, guarded(&RantWindow::copyRantPicture));
+  connect(savePictureAction_, &QAction::triggered, this, guarded(&RantWindow::saveRantPicture));
 }
 
 void RantWindow::setUpContent() {
@@ -195,8 +203,10 @@ void RantWindow::resetAnswers() {
   ui->rantPane->appendLine(usageLine());
 }
 
+QString RantWindow::rantText() const { return ui->rantPane->toPlainText(); }
+
 void RantWindow::copyRant() {
-  const QString text = ui->rantPane->toPlainText();
+  const QString text = rantText();
   // With nothing to copy, the pane and the clipboard stay as they are.
   if (text.isEmpty()) {
     return;
@@ -211,6 +221,25 @@ void RantWindow::copyRant() {
 }
 
 void RantWindow::clearRant() { ui->rantPane->clearText(); }
+
+void RantWindow::copyRantPicture() {
+  const QString text = rantText();
+  if (text.isEmpty()) {
+    return;
+  }
+  QApplication::clipboard()->setMimeData(pictureMimeData(rantPictureFor(text, this, skinStore_)));
+}
+
+void RantWindow::saveRantPicture() {
+  const QString text = rantText();
+  if (text.isEmpty()) {
+    return;
+  }
+  const QImage picture = rantPictureFor(text, this, skinStore_);
+  if (const QString path = askPicturePath(this); !path.isEmpty()) {
+    savePicture(picture, path);
+  }
+}
 
 bool RantWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {

@@ -48,6 +48,9 @@ class RantWindow : public QWidget {
   // Puts the pane's whole text on the clipboard, every line ending in CR LF.
   void copyRant();
   void clearRant();
+  // The pane's text as a picture to share: onto the clipboard, or into a PNG file.
+  void copyRantPicture();
+  void saveRantPicture();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -63,6 +66,8 @@ class RantWindow : public QWidget {
   void connectHandlers();
   void layoutDockedControls();
   void dockPaneBanner();
+  // The pane's text as 复制 takes it, and so what every way of sharing the rant shares.
+  QString rantText() const;
 
   QWidget* client_;
   std::unique_ptr<Ui::RantWindow> ui;
@@ -72,6 +77,8 @@ class RantWindow : public QWidget {
   QMenu* rantMenu_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* clearAction_ = nullptr;
+  QAction* copyPictureAction_ = nullptr;
+  QAction* savePictureAction_ = nullptr;
   promo::PromoPlace promoPlace_;
   bool bannersLoaded_ = false;
 };

@@ -180,9 +180,12 @@ TEST_F(MainWindowTest, ClearAndResetKeepWhatTheyShould) {
 TEST_F(MainWindowTest, RightClickOpensOurMenuOnThePane) {
   showActive();
   QMenu* menu = window->rantMenu();
-  ASSERT_EQ(menu->actions().size(), 2);
+  ASSERT_EQ(menu->actions().size(), 5);
   EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("复制"));
   EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("清空"));
+  EXPECT_TRUE(menu->actions().at(2)->isSeparator());
+  EXPECT_EQ(menu->actions().at(3)->text(), QStringLiteral("复制为图片"));
+  EXPECT_EQ(menu->actions().at(4)->text(), QStringLiteral("保存为图片…"));
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
                           memo->viewport()->mapToGlobal(QPoint(20, 20)));
   QApplication::sendEvent(memo->viewport(), &event);

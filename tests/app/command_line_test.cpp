@@ -1,0 +1,233 @@
+// The program run as scripts run it: a real process, its standard streams and exit code.
+#include <gtest/gtest.h>
+
+#include <QImageReader>
+#include <QObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "common/gbk_text.h"
+#include "rant/rant_card.h"
+#include "rant/rant_composer.h"
+#include "skin/embedded_skin.h"
+#include "skin/skin_store.h"
+
+using namespace vornaxel;
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+// No display anywhere, and a platform that does not exist: a text mode that started a GUI
+// application would die on it.
+QProcessEnvironment headless(const char* platform) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  // Where a desktop session keeps it; without one Qt warns on standard error.
+  static const QTemporaryDir runtimeFolder;
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+  if (platform != nullptr) {
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+  }
+  return env;
+}
+
+Outcome runProgram(const QStringList& arguments, const QByteArray& input = {},
+                   const char* platform = "no-such-platform") {
+  QProcess process;
+  process.setProcessEnvironment(headless(platform));
+  process.start(QStringLiteral(VORNAXEL_PROGRAM), arguments);
+  EXPECT_TRUE(process.waitForStarted());
+  process.write(input);
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QStringList args(std::initializer_list<const char*> utf8) {
+  QStringList list;
+  for (const char* arg : utf8) {
+    list.append(QString::fromUtf8(arg));
+  }
+  return list;
+}
+
+QByteArray utf8Lines(const RantAnswers& answers) {
+  QByteArray text;
+  for (const std::string& line : rantLines(answers)) {
+    text += fromGbk(line).toUtf8() + '\n';
+  }
+  return text;
+}
+
+QByteArray gbkLines(const RantAnswers& answers) {
+  QByteArray text;
+  for (const std::string& line : rantLines(answers)) {
+    text += QByteArray::fromStdString(line) + "\r\n";
+  }
+  return text;
+}
+
+std::string g(const char* utf8) { return gbkFromUtf8(utf8); }
+
+TEST(CommandLine, PrintsWhatTheComposerComposes) {
+  struct Case {
+    QStringList arguments;
+    RantAnswers answers;
+  };
+  const std::vector<Case> cases = {
+      {args({"--profession", "程序员", "--since", "2008", "--opinion", "无聊", "--event", "加班",
+             "--hobby", "睡觉"}),
+       {0, g("程序员"), "2008", g("无聊"), g("加班"), g("睡觉")}},
+      {args({"--gender", "女", "--profession", "设计师", "--since", "去年", "--opinion", "苦逼",
+             "--event", "改稿", "--hobby", "逛街"}),
+       {1, g("设计师"), g("去年"), g("苦逼"), g("改稿"), g("逛街")}},
+      {args({"--gender=男", "--profession=IT"}), {0, "IT", "", "", "", ""}},
+      {args({}), RantAnswers{}},
+      // GBK has no emoji; GB18030 carries them, as the composer does.
+      {args({"--profession", "😀师", "--hobby", "a b  "}), {0, g("😀师"), "", "", "", "a b  "}},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.arguments.join(QLatin1Char(' ')).toStdString();
+    const Outcome print = runProgram(QStringList{QStringLiteral("--print")} + c.arguments);
+    EXPECT_EQ(print.exitCode, 0) << label << print.err.toStdString();
+    EXPECT_EQ(print.out, utf8Lines(c.answers)) << label;
+    EXPECT_TRUE(print.err.isEmpty()) << label;
+
+    const Outcome gbk = runProgram(QStringList{QStringLiteral("--gbk")} + c.arguments);
+    EXPECT_EQ(gbk.exitCode, 0) << label;
+    EXPECT_EQ(gbk.out, gbkLines(c.answers)) << label;
+  }
+}
+
+TEST(CommandLine, FixedTexts) {
+  const Outcome woman =
+      runProgram(args({"--print", "--gender", "女", "--profession", "设计师", "--since", "去年",
+                       "--opinion", "苦逼", "--event", "改稿", "--hobby", "逛街"}));
+  const QList<QByteArray> lines = woman.out.split('\n');
+  ASSERT_EQ(lines.size(), 19);  // eighteen lines, each ended
+  EXPECT_EQ(lines[0], "设计师的人你伤不起啊！！！！！！！");
+  EXPECT_EQ(lines[1], "老娘去年年就开始设计师啊！！！！！！");
+  EXPECT_EQ(lines[5], "害的老娘连逛街的时间都木有！！！有木有！");
+  EXPECT_EQ(lines[12], "一天到晚设啊设尼玛！！！！！！！！");
+  EXPECT_EQ(lines[16], " ");
+  EXPECT_TRUE(lines[17].startsWith("Selmora作品：QQ"));
+  EXPECT_TRUE(lines[17].endsWith(' '));
+  EXPECT_EQ(lines[18], "");
+
+  // The bytes 复制 gives on Windows: GBK, full-width marks A3 A1, CR LF after every line.
+  const Outcome gbk = runProgram(args({"--gbk", "--profession", "IT"}));
+  EXPECT_TRUE(gbk.out.startsWith("IT\xB5\xC4\xC8\xCB")) << gbk.out.left(8).toHex().toStdString();
+  EXPECT_TRUE(gbk.out.contains("\xA3\xA1\xA3\xA1\r\n"));
+  EXPECT_EQ(gbk.out.count("\r\n"), 18);
+  EXPECT_EQ(gbk.out.count('\n'), 18);
+  EXPECT_TRUE(gbk.out.endsWith(" \r\n"));
+}
+
+TEST(CommandLine, ReadsTheAnswersFromStandardInput) {
+  const RantAnswers full{0, g("程序员"), "2008", g("无聊"), g("加班"), g("睡觉")};
+  struct Case {
+    QByteArray input;
+    RantAnswers answers;
+  };
+  const std::vector<Case> cases = {
+      {"程序员\n2008\n无聊\n加班\n睡觉\n", full},
+      {"程序员\r\n2008\r\n无聊\r\n加班\r\n睡觉", full},
+      {"程序员\n2008\n", {0, g("程序员"), "2008", "", "", ""}},
+      {"\n\n\n\nhobby\nextra line\n", {0, "", "", "", "", "hobby"}},
+      {"", RantAnswers{}},
+  };
+  for (const Case& c : cases) {
+    const Outcome result = runProgram(args({"--print", "-"}), c.input);
+    EXPECT_EQ(result.exitCode, 0) << c.input.toStdString();
+    EXPECT_EQ(result.out, utf8Lines(c.answers)) << c.input.toStdString();
+  }
+  const Outcome woman = runProgram(args({"--gbk", "--gender", "女", "-"}), "IT\n");
+  EXPECT_EQ(woman.out, gbkLines({1, "IT", "", "", "", ""}));
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  const Outcome help = runProgram(args({"--help"}));
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.contains("Usage:"));
+  for (const char* option : {"--print", "--gbk", "--image <file>", "--gender <男|女>",
+                             "--profession <text>", "--since", "--opinion", "--event", "--hobby"}) {
+    EXPECT_TRUE(help.out.contains(option)) << option;
+  }
+  const Outcome version = runProgram(args({"--version"}));
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "vornaxel 1.0.0\n");
+}
+
+TEST(CommandLine, BadCommandLinesSayWhyOnOneLineAndExitTwo) {
+  const std::vector<QStringList> cases = {
+      args({"--print", "--bogus"}),
+      args({"--print", "--profession"}),
+      args({"--image"}),
+      args({"--print", "--gender", "中"}),
+      args({"--print", "--gender", "male"}),
+      args({"--print", "extra"}),
+      args({"--profession", "IT"}),
+      args({"--print", "-", "--hobby", "x"}),
+      args({"-x"}),
+  };
+  for (const QStringList& arguments : cases) {
+    const std::string label = arguments.join(QLatin1Char(' ')).toStdString();
+    const Outcome result = runProgram(arguments);
+    EXPECT_EQ(result.exitCode, 2) << label;
+    EXPECT_TRUE(result.out.isEmpty()) << label;
+    EXPECT_TRUE(result.err.startsWith("vornaxel: ")) << label;
+    EXPECT_EQ(result.err.count('\n'), 1) << label << ": " << result.err.toStdString();
+  }
+}
+
+TEST(CommandLine, WritesThePictureWithoutADisplay) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("rant.png"));
+  const Outcome result =
+      runProgram(QStringList{QStringLiteral("--image"), path} +
+                     args({"--gender", "女", "--profession", "设计师", "--hobby", "逛街"}),
+                 {}, nullptr);
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_TRUE(result.out.isEmpty());
+
+  QImageReader reader(path);
+  EXPECT_EQ(reader.format(), "png");
+  const QImage picture = reader.read();
+
+  // The same card this program draws from the composer's lines, at twice a plain screen.
+  QObject owner;
+  const WindowSkin skin = createWindowSkin(&owner);
+  QString text;
+  for (const std::string& line : rantLines({1, g("设计师"), "", "", "", g("逛街")})) {
+    text += fromGbk(line) + QLatin1Char('\n');
+  }
+  const QImage expected = renderRantCard(text, rantCardStyle(skin.store->skin().get()), 2);
+  EXPECT_EQ(picture.size(), expected.size());
+  EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
+            expected.convertToFormat(QImage::Format_RGB32));
+
+  // With --print as well, both come out.
+  const Outcome both = runProgram(
+      QStringList{QStringLiteral("--print"), QStringLiteral("--image"), path}, {}, nullptr);
+  EXPECT_EQ(both.exitCode, 0);
+  EXPECT_EQ(both.out, utf8Lines(RantAnswers{}));
+}
+
+TEST(CommandLine, APictureThatCannotBeWrittenExitsOne) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("no/such/folder/rant.png"));
+  const Outcome result = runProgram({QStringLiteral("--image"), path}, {}, nullptr);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(result.err.startsWith("vornaxel: cannot write")) << result.err.toStdString();
+  EXPECT_EQ(result.err.count('\n'), 1);
+}
+
+}  // namespace
