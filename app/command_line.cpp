@@ -58,6 +58,25 @@ bool asksForPicture(int argc, char** argv) {
   return false;
 }
 
+bool isOwnOption(std::string_view arg) {
+  static constexpr std::string_view kLongNames[] = {"print",      "gbk",   "image",    "gender",
+                                                    "profession", "since", "opinion",  "event",
+                                                    "hobby",      "help",  "help-all", "version"};
+  if (arg == "-" || arg == "-h" || arg == "-v" || arg == "-?") {
+    return true;
+  }
+  if (!arg.starts_with("--")) {
+    return false;
+  }
+  const std::string_view name = arg.substr(2, arg.find('=') - 2);
+  for (const std::string_view known : kLongNames) {
+    if (name == known) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Missing lines are empty answers; a CR before the LF belongs to the line end.
 QStringList readAnswerLines() {
   QFile in;
@@ -247,8 +266,21 @@ int run(const Request& request) {
 
 }  // namespace
 
+bool asksForCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg == "--") {
+      return false;
+    }
+    if (isOwnOption(arg)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<int> runCommandLine(int& argc, char** argv) {
-  if (argc <= 1) {
+  if (!asksForCommandLine(argc, argv)) {
     return std::nullopt;
   }
   std::unique_ptr<QCoreApplication> app;

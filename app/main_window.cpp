@@ -16,6 +16,7 @@
 #include "common/data_folder.h"
 #include "promo/load_banner.h"
 #include "promo/settings_file.h"
+#include "rant/program_title.h"
 #include "rant/rant_composer.h"
 #include "skin/embedded_skin.h"
 #include "skin/widgets/control_font.h"
@@ -34,7 +35,6 @@ constexpr int kClientHeight = 531;
 constexpr int kWindowWidth = 601;
 constexpr int kWindowHeight = 562;
 constexpr int kBannerRightMargin = 1;
-const char* const kCaption = "Vornaxel——开始咆哮吧！";
 
 }  // namespace
 
@@ -44,7 +44,7 @@ RantWindow::RantWindow(QWidget* parent)
       ui(new Ui::RantWindow),
       promoPlace_(promo::PromoPlace::fromBuild()) {
   setObjectName(QStringLiteral("rantWindow"));
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(kProgramTitle));
   setFont(controlFont(QStringLiteral("MS Sans Serif"), -11));
   client_ = new QWidget(this);
   ui->setupUi(client_);

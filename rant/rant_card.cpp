@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rant/program_title.h"
 #include "skin/skin_model.h"
 
 namespace vornaxel {
@@ -29,8 +30,6 @@ constexpr qreal kMaxPixels = 48'000'000;
 // Text is measured and drawn with the same flags, so what was measured is what is drawn.
 constexpr int kLineFlags =
     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextDontClip;
-
-const char* const kProgramTitle = "Vornaxel——开始咆哮吧！";
 
 QFont cardFont(const std::string& family, int pixels) {
   QFont font(QString::fromStdString(family.empty() ? std::string("Arial") : family));

@@ -169,6 +169,7 @@ TEST(CommandLine, HelpAndVersion) {
 TEST(CommandLine, BadCommandLinesSayWhyOnOneLineAndExitTwo) {
   const std::vector<QStringList> cases = {
       args({"--print", "--bogus"}),
+      args({"--bogus", "--version"}),
       args({"--print", "--profession"}),
       args({"--image"}),
       args({"--print", "--gender", "中"}),
@@ -176,7 +177,7 @@ TEST(CommandLine, BadCommandLinesSayWhyOnOneLineAndExitTwo) {
       args({"--print", "extra"}),
       args({"--profession", "IT"}),
       args({"--print", "-", "--hobby", "x"}),
-      args({"-x"}),
+      args({"-x", "-"}),
   };
   for (const QStringList& arguments : cases) {
     const std::string label = arguments.join(QLatin1Char(' ')).toStdString();
