@@ -6,6 +6,10 @@
 
 #include "promo/promo_place.h"
 
+namespace vornaxel::promo {
+class PromotionRefresh;
+}
+
 class QMenu;
 class QAction;
 
@@ -34,11 +38,14 @@ class RantWindow : public QWidget {
   QMenu* rantMenu() const { return rantMenu_; }
   // Where the banners come from and are kept: the built-in site and the program folder,
   // unless a test points them elsewhere before the first showing.
-  void setPromoPlace(const promo::PromoPlace& place) { promoPlace_ = place; }
+  void setPromoPlace(const promo::PromoPlace& place);
+  // Downloads and banners of the promotion, which run while the window is in use.
+  promo::PromotionRefresh* promotion() const { return promotion_; }
 
   // Opens the folder where the program keeps its files, in the desktop's file manager.
   void openProgramFolder();
-  // At every showing: fetch the maker's settings file; at the first, fill both banners.
+  // At every showing: fetch the maker's settings file; at the first, fill both banners. Starts
+  // the downloads and returns; the banners fill in when they end.
   void refreshPromotion();
   // Replaces the pane's text with the rant composed from the gender choice and the answers.
   void composeRant();
@@ -71,8 +78,7 @@ class RantWindow : public QWidget {
   QMenu* rantMenu_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* clearAction_ = nullptr;
-  promo::PromoPlace promoPlace_;
-  bool bannersLoaded_ = false;
+  promo::PromotionRefresh* promotion_ = nullptr;
 };
 
 }  // namespace vornaxel
