@@ -70,6 +70,10 @@ QString stagingPathFor(const QString& target) {
 
 bool isSuccess(int status) { return status >= 200 && status <= 299; }
 
+bool isRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 }  // namespace
 
 DownloadLimits DownloadLimits::fromBuild(long long maxBytes) {
@@ -122,11 +126,18 @@ void FileDownload::start(const std::string& address, const std::string& localFil
     return;
   }
 
-  QNetworkRequest request(current_);
-  // Every hop is checked here before it is followed.
+  connectTimer_.start(static_cast<int>(limits.connectTimeoutMs));
+  totalTimer_.start(static_cast<int>(limits.totalTimeoutMs));
+  ask(current_);
+}
+
+void FileDownload::ask(const QUrl& address) {
+  current_ = address;
+  received_ = 0;
+  QNetworkRequest request(address);
+  // Redirects are followed here, one request each, so that every hop is checked first.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::UserVerifiedRedirectPolicy);
-  request.setMaximumRedirectsAllowed(kMaxRedirects);
+                       QNetworkRequest::ManualRedirectPolicy);
   // Some sites turn away requests that name no client.
   request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Vornaxel"));
   // The bytes are stored as sent; a compressed answer would also slip past the size cap.
@@ -136,11 +147,8 @@ void FileDownload::start(const std::string& address, const std::string& localFil
   reply_ = network_.get(request);
   connect(reply_, &QNetworkReply::metaDataChanged, this, &FileDownload::checkHeaders);
   connect(reply_, &QNetworkReply::readyRead, this, &FileDownload::readBody);
-  connect(reply_, &QNetworkReply::redirected, this, &FileDownload::followRedirect);
   connect(reply_, &QNetworkReply::requestSent, &connectTimer_, &QTimer::stop);
   connect(reply_, &QNetworkReply::finished, this, &FileDownload::replyFinished);
-  connectTimer_.start(static_cast<int>(limits.connectTimeoutMs));
-  totalTimer_.start(static_cast<int>(limits.totalTimeoutMs));
 }
 
 void FileDownload::checkHeaders() {
@@ -169,16 +177,15 @@ void FileDownload::readBody() {
 }
 
 void FileDownload::followRedirect(const QUrl& target) {
-  if (!isHttpScheme(target) || ++redirects_ > kMaxRedirects) {
-    failed_ = true;
-    dropReply();
+  dropReply();
+  if (!target.isValid() || !isHttpScheme(target) || target.host().isEmpty() ||
+      ++redirects_ > kMaxRedirects) {
     end(false);
     return;
   }
-  current_ = target;
-  received_ = 0;
+  // A new connection: the connect limit applies again.
   connectTimer_.start(static_cast<int>(limits_.connectTimeoutMs));
-  emit reply_->redirectAllowed();
+  ask(target);
 }
 
 void FileDownload::timeOut() {
@@ -201,6 +208,11 @@ void FileDownload::replyFinished() {
     return;  // the last bytes went over the cap or could not be written
   }
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QVariant location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute);
+  if (isRedirect(status) && location.isValid()) {
+    followRedirect(reply_->url().resolved(location.toUrl()));
+    return;
+  }
   const bool ok = reply_->error() == QNetworkReply::NoError && isSuccess(status) &&
                   isHttpScheme(reply_->url()) && storeBody();
   dropReply();

@@ -63,6 +63,7 @@ class FileDownload : public QObject {
   void finished(bool ok);
 
  private:
+  void ask(const QUrl& address);
   void readBody();
   void checkHeaders();
   void followRedirect(const QUrl& target);

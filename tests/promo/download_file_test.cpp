@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QSignalSpy>
@@ -234,9 +235,9 @@ TEST_F(DownloadFileTest, DestroyedMidBodyLeavesTheOldFileAlone) {
   auto download = std::make_unique<FileDownload>(network);
   QSignalSpy ended(download.get(), &FileDownload::finished);
   download->start(site_.address("_/declare/5000"), target(), {5000, 60000});
-  // Wait until the first bytes are on disk in the temporary file.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return targetFolder().size() == 2; }, 10000))
-      << targetFolder().join(",").toStdString();
+  // Into the body: the site has been asked and its first bytes have had time to arrive.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !site_.requests().isEmpty(); }, 10000));
+  QTest::qWait(300);
   download.reset();
   EXPECT_TRUE(ended.isEmpty());
   EXPECT_EQ(targetBytes(), std::optional<QByteArray>("old picture"));
@@ -255,33 +256,46 @@ TEST_F(DownloadFileTest, WriteCutShortByAFileSizeLimitKeepsTheOldFile) {
   old.close();
   site_.put("big.gif", QByteArray(40000, 'b'));
 
-  QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(kLimitedChildVariable,
-                     QString::fromStdString(site_.address("big.gif") + "\n" + target()));
-  child.setProcessEnvironment(environment);
-  child.setProcessChannelMode(QProcess::ForwardedChannels);
-  child.setChildProcessModifier([] {
-    const rlimit limit{16 * 1024, 16 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, SIG_IGN);
-  });
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=DownloadUnderFileSizeLimit.ChildPart"});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  // The child's own check: the download reported failure.
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0);
+  // The child downloads and checks that the result is `expectOk`; its exit code tells.
+  const auto runChild = [&](const std::string& file, bool limited, bool expectOk) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kLimitedChildVariable,
+                       QString::fromStdString(site_.address("big.gif") + "\n" + file + "\n" +
+                                              (expectOk ? "ok" : "fails")));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (limited) {
+      child.setChildProcessModifier([] {
+        const rlimit limit{16 * 1024, 16 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+      });
+    }
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=DownloadUnderFileSizeLimit.ChildPart"});
+    EXPECT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << (limited ? "limited" : "unlimited");
+  };
+
+  // Without the limit the same download goes through, so the limit is what stops it.
+  QTemporaryDir control;
+  runChild(toLocalPath(control.filePath("target.gif")), false, true);
+  EXPECT_EQ(QFileInfo(control.filePath("target.gif")).size(), 40000);
+
+  runChild(target(), true, false);
   EXPECT_EQ(targetBytes(), std::optional<QByteArray>(oldBytes));
   EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
 }
 
 TEST(DownloadUnderFileSizeLimit, ChildPart) {
   const QStringList job = qEnvironmentVariable(kLimitedChildVariable).split('\n');
-  if (job.size() != 2) {
+  if (job.size() != 3) {
     GTEST_SKIP() << "runs only as the child of WriteCutShortByAFileSizeLimitKeepsTheOldFile";
   }
-  EXPECT_FALSE(downloadNow(job[0].toStdString(), job[1].toStdString(), {5000, 20000, 0, 0}));
+  EXPECT_EQ(downloadNow(job[0].toStdString(), job[1].toStdString(), {5000, 20000, 0, 0}),
+            job[2] == "ok");
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def handle(self):
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as downloads over their cap do
+
     def _send(self, code, body, headers=()):
         self.send_response(code)
         self.send_header("Content-Length", str(len(body)))
