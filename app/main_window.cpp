@@ -149,8 +149,8 @@ void RantWindow::setUpContent() {
 
 void RantWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Restoring from the task bar is not a new showing.
-  // Queued, so that the first frame is painted before anything of the network loads.
+  // Restoring from the task bar is not a new showing. Queued, so that the window is painted
+  // before anything of the network loads; the downloads then run while the window is in use.
   if (!event->spontaneous()) {
     QMetaObject::invokeMethod(this, &RantWindow::refreshPromotion, Qt::QueuedConnection);
   }

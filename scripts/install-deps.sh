@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   python3
   fonts-wqy-microhei fonts-liberation
-  xvfb x11-utils xdotool imagemagick openbox
+  xvfb x11-utils xdotool imagemagick openbox time
   xdg-utils
 )
 
