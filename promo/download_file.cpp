@@ -102,7 +102,6 @@ void FileDownload::start(const std::string& address, const std::string& localFil
                          const DownloadLimits& limits, AcceptBody accept) {
   dropReply();
   running_ = true;
-  failed_ = false;
   redirects_ = 0;
   received_ = 0;
   limits_ = limits;
@@ -111,7 +110,6 @@ void FileDownload::start(const std::string& address, const std::string& localFil
   current_ = webAddress(fromGbk(address));
 
   const auto failSoon = [this] {
-    failed_ = true;
     QMetaObject::invokeMethod(
         this, [this] { end(false); }, Qt::QueuedConnection);
   };
@@ -154,7 +152,6 @@ void FileDownload::ask(const QUrl& address) {
 void FileDownload::checkHeaders() {
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   if (limits_.maxBytes > 0 && length.isValid() && length.toLongLong() > limits_.maxBytes) {
-    failed_ = true;
     dropReply();
     end(false);
   }
@@ -170,7 +167,6 @@ void FileDownload::readBody() {
   const bool overCap = limits_.maxBytes > 0 && received_ > limits_.maxBytes;
   // Only a 2xx body is kept; any other answer fails at its end anyway.
   if (overCap || (isSuccess(status) && !body_->write(chunk))) {
-    failed_ = true;
     dropReply();
     end(false);
   }
@@ -194,7 +190,6 @@ void FileDownload::timeOut() {
   }
   // The host that ran out the clock may be one a redirect led to.
   unansweredHosts().note(hostOf(current_));
-  failed_ = true;
   dropReply();
   end(false);
 }

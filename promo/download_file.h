@@ -85,7 +85,6 @@ class FileDownload : public QObject {
   int redirects_ = 0;
   long long received_ = 0;
   bool running_ = false;
-  bool failed_ = false;
 };
 
 }  // namespace vornaxel::promo
