@@ -62,7 +62,14 @@ def site(mode, files=None):
                 return
             threading.Thread(target=serve, args=(conn,), daemon=True).start()
     threading.Thread(target=accept, daemon=True).start()
-    return server
+    return server, held
+
+def close(site_):
+    server, held = site_
+    server.shutdown(socket.SHUT_RDWR)  # wakes the accepting thread
+    server.close()
+    for conn in held:
+        conn.close()
 
 def run(folder, seconds, limit=None):
     """Runs the program copy in `folder` for `seconds`; returns (ms to first paint, peak KiB)."""
@@ -100,22 +107,23 @@ for mode, seconds in (("stall", 10), ("flood", 6), ("flood-no-length", 6)):
     server = site(mode)
     folder = fresh_folder()
     first, peak = run(folder, seconds)
-    server.close()
+    close(server)
     print(f"{mode:16s} first paint {first:7.1f} ms   peak RSS {peak / 1024:6.1f} MiB   "
           f"left in the folder: {listing(folder) or 'nothing'}")
     shutil.rmtree(folder)
 
-# Full disk: an old settings file and cached picture, a site with bigger new ones.
-import base64
-folder = fresh_folder()
-old_settings = b"[qzvpath]\r\nfname1=old\r\n"
-open(os.path.join(folder, "SetConfig.ini"), "wb").write(old_settings)
-before = listing(folder)
-server = site("files", {"/qzv.rar": b"[qzvpath]\r\n" + b"; padding\r\n" * 8000})
-first, peak = run(folder, 4, limit=16384)
-server.close()
-after = listing(folder)
-print(f"full disk        before {before}\n                 after  {after}\n"
-      f"                 {'unchanged' if before == after else 'CHANGED'}")
-shutil.rmtree(folder)
-PY
+# Full disk: an old settings file, a site with a bigger new one (under the size cap). Run once
+# without the limit, where the new file must arrive, and once with it.
+new_settings = b"[qzvpath]\r\n" + b"; padding\r\n" * 8000
+for limit in (None, 16384):
+    folder = fresh_folder()
+    open(os.path.join(folder, "SetConfig.ini"), "wb").write(b"[qzvpath]\r\nfname1=old\r\n")
+    before = listing(folder)
+    server = site("files", {"/qzv.rar": new_settings})
+    run(folder, 4, limit=limit)
+    close(server)
+    after = listing(folder)
+    label = f"file size limit {limit} B" if limit else "no limit (control)"
+    print(f"{label:28s} before {before}\n{'':28s} after  {after}\n{'':28s} "
+          f"{'unchanged' if before == after else 'replaced'}")
+    shutil.rmtree(folder)
