@@ -14,8 +14,7 @@
 #include "app/window_accessibility.h"
 #include "app/window_placement.h"
 #include "common/data_folder.h"
-#include "promo/load_banner.h"
-#include "promo/settings_file.h"
+#include "promo/promotion_refresh.h"
 #include "rant/program_title.h"
 #include "rant/rant_composer.h"
 #include "skin/embedded_skin.h"
@@ -39,10 +38,7 @@ constexpr int kBannerRightMargin = 1;
 }  // namespace
 
 RantWindow::RantWindow(QWidget* parent)
-    : QWidget(parent),
-      client_(nullptr),
-      ui(new Ui::RantWindow),
-      promoPlace_(promo::PromoPlace::fromBuild()) {
+    : QWidget(parent), client_(nullptr), ui(new Ui::RantWindow) {
   setObjectName(QStringLiteral("rantWindow"));
   setWindowTitle(QString::fromUtf8(kProgramTitle));
   setFont(controlFont(QStringLiteral("MS Sans Serif"), -11));
@@ -50,6 +46,17 @@ RantWindow::RantWindow(QWidget* parent)
   ui->setupUi(client_);
   client_->setGeometry(0, 0, kClientWidth, kClientHeight);
   takeUpSkin();
+  promotion_ = new promo::PromotionRefresh(
+      *ui->headerBanner, *ui->paneBanner,
+      [this](const std::function<void()>& step) {
+        bool done = false;
+        runGuarded(this, [&] {
+          step();
+          done = true;
+        });
+        return done;
+      },
+      this);
   showContactDetails();
   buildRantMenu();
   setTabOrder();
@@ -162,20 +169,16 @@ void RantWindow::setUpContent() {
 
 void RantWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Restoring from the task bar is not a new showing.
+  // Restoring from the task bar is not a new showing. Queued, so that the window is painted
+  // before anything of the network loads; the downloads then run while the window is in use.
   if (!event->spontaneous()) {
-    runGuarded(this, [this] { refreshPromotion(); });
+    QMetaObject::invokeMethod(this, &RantWindow::refreshPromotion, Qt::QueuedConnection);
   }
 }
 
-void RantWindow::refreshPromotion() {
-  promo::fetchSettingsFile(promo::kProductCode, promoPlace_);
-  if (!bannersLoaded_) {
-    promo::loadBanner(*ui->headerBanner, "fname1", promo::kProductCode, promoPlace_);
-    promo::loadBanner(*ui->paneBanner, "fname2", promo::kProductCode, promoPlace_);
-    bannersLoaded_ = true;
-  }
-}
+void RantWindow::setPromoPlace(const promo::PromoPlace& place) { promotion_->setPlace(place); }
+
+void RantWindow::refreshPromotion() { promotion_->refresh(); }
 
 void RantWindow::openProgramFolder() { openFolderInFileManager(dataFolder()); }
 

@@ -6,6 +6,10 @@
 
 #include "promo/promo_place.h"
 
+namespace vornaxel::promo {
+class PromotionRefresh;
+}
+
 class QMenu;
 class QAction;
 
@@ -34,12 +38,15 @@ class RantWindow : public QWidget {
   QMenu* rantMenu() const { return rantMenu_; }
   // Where the banners come from and are kept: the built-in site and the data folder,
   // unless a test points them elsewhere before the first showing.
-  void setPromoPlace(const promo::PromoPlace& place) { promoPlace_ = place; }
+  void setPromoPlace(const promo::PromoPlace& place);
+  // Downloads and banners of the promotion, which run while the window is in use.
+  promo::PromotionRefresh* promotion() const { return promotion_; }
 
   // Opens the folder where the program keeps its files (beside a portable copy, in the user's
   // data folder for an installed one), in the desktop's file manager.
   void openProgramFolder();
-  // At every showing: fetch the maker's settings file; at the first, fill both banners.
+  // At every showing: fetch the maker's settings file; at the first, fill both banners. Starts
+  // the downloads and returns; the banners fill in when they end.
   void refreshPromotion();
   // Replaces the pane's text with the rant composed from the gender choice and the answers.
   void composeRant();
@@ -79,8 +86,7 @@ class RantWindow : public QWidget {
   QAction* clearAction_ = nullptr;
   QAction* copyPictureAction_ = nullptr;
   QAction* savePictureAction_ = nullptr;
-  promo::PromoPlace promoPlace_;
-  bool bannersLoaded_ = false;
+  promo::PromotionRefresh* promotion_ = nullptr;
 };
 
 }  // namespace vornaxel

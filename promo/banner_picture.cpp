@@ -72,4 +72,13 @@ BannerPicture loadBannerPicture(const std::string& file) {
   return picture;
 }
 
+bool bannerPictureIsUsable(const std::string& file) {
+  try {
+    loadBannerPicture(file);
+    return true;
+  } catch (const BannerLoadError&) {
+    return false;
+  }
+}
+
 }  // namespace vornaxel::promo

@@ -28,4 +28,8 @@ struct BannerPicture {
 // reader for (emf, wmf here) and for content that does not decode as the extension says.
 BannerPicture loadBannerPicture(const std::string& file);
 
+// True when loadBannerPicture would load `file`: the check a downloaded picture passes before
+// it replaces the cached copy.
+bool bannerPictureIsUsable(const std::string& file);
+
 }  // namespace vornaxel::promo

@@ -1,76 +1,57 @@
 #include "promo/download_file.h"
 
-#include <curl/curl.h>
-
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QUrl>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <chrono>
+#include <cstdio>
 #include <map>
-#include <memory>
-#include <mutex>
 
+#include "common/checked_save_file.h"
+#include "common/gbk_text.h"
 #include "common/local_path.h"
+#include "promo/web_address.h"
 #include "vornaxel/config.h"
 
 namespace vornaxel::promo {
 
 namespace {
 
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+constexpr int kMaxRedirects = 10;
 
-struct EasyDeleter {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-
-size_t writeBody(char* data, size_t size, size_t count, void* target) {
-  const size_t length = size * count;
-  auto* file = static_cast<QSaveFile*>(target);
-  // Returning less than given makes curl abort the transfer as failed.
-  return file->write(data, static_cast<qint64>(length)) == static_cast<qint64>(length) ? length : 0;
-}
-
-bool isHttpScheme(const char* scheme) {
-  if (scheme == nullptr) {
-    return false;
-  }
-  const QByteArray lower = QByteArray(scheme).toLower();
-  return lower == "http" || lower == "https";
+bool isHttpScheme(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 // "scheme://host:port", the part of an address that one stalled server answers for.
-std::string hostOf(const std::string& address) {
-  const QUrl url(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())));
+QString hostOf(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
-  const int port = url.port(scheme == QLatin1String("https") ? 443 : 80);
-  return (scheme + "://" + url.host().toLower() + ":" + QString::number(port)).toStdString();
+  return scheme + "://" + url.host().toLower() + ":" +
+         QString::number(url.port(scheme == QLatin1String("https") ? 443 : 80));
 }
 
-// When each host last let a download run into a time limit, for the whole run.
+// When each host last let a download run into a time limit, for the whole run. Downloads run
+// on the GUI thread only.
 class UnansweredHosts {
  public:
   using Clock = std::chrono::steady_clock;
 
-  void note(const std::string& host) {
-    std::lock_guard lock(mutex_);
-    since_[host] = Clock::now();
-  }
-  bool pausing(const std::string& host, long pauseMs) {
+  void note(const QString& host) { since_[host] = Clock::now(); }
+  bool pausing(const QString& host, long pauseMs) const {
     if (pauseMs <= 0) {
       return false;
     }
-    std::lock_guard lock(mutex_);
     const auto found = since_.find(host);
     return found != since_.end() &&
            Clock::now() - found->second < std::chrono::milliseconds(pauseMs);
   }
 
  private:
-  std::mutex mutex_;
-  std::map<std::string, Clock::time_point> since_;
+  std::map<QString, Clock::time_point> since_;
 };
 
 UnansweredHosts& unansweredHosts() {
@@ -78,69 +59,197 @@ UnansweredHosts& unansweredHosts() {
   return hosts;
 }
 
+// The body is checked under a name that keeps the target's extension, since picture readers
+// go by it.
+QString stagingPathFor(const QString& target) {
+  const QFileInfo info(target);
+  const QString suffix = info.suffix();
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".download") +
+                             (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix));
+}
+
+bool isSuccess(int status) { return status >= 200 && status <= 299; }
+
+bool isRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 }  // namespace
 
-DownloadLimits DownloadLimits::fromBuild() {
-  return {config::kDownloadConnectTimeoutMs, config::kDownloadTimeoutMs, kUnansweredHostPauseMs};
+DownloadLimits DownloadLimits::fromBuild(long long maxBytes) {
+  return {config::kDownloadConnectTimeoutMs, config::kDownloadTimeoutMs, kUnansweredHostPauseMs,
+          maxBytes};
 }
 
-bool downloadFile(const std::string& address, const std::string& localFile) {
-  return downloadFile(address, localFile, DownloadLimits::fromBuild());
+FileDownload::FileDownload(QNetworkAccessManager& network, QObject* parent)
+    : QObject(parent), network_(network) {
+  connectTimer_.setSingleShot(true);
+  totalTimer_.setSingleShot(true);
+  connect(&connectTimer_, &QTimer::timeout, this, &FileDownload::timeOut);
+  connect(&totalTimer_, &QTimer::timeout, this, &FileDownload::timeOut);
 }
 
-bool downloadFile(const std::string& address, const std::string& localFile,
-                  const DownloadLimits& limits) {
-  if (address.empty() || localFile.empty() ||
-      unansweredHosts().pausing(hostOf(address), limits.unansweredHostPauseMs)) {
-    return false;
+FileDownload::~FileDownload() {
+  if (reply_) {
+    reply_->disconnect(this);
+    reply_->abort();
+    delete reply_.data();
   }
-  initCurlOnce();
-  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-  if (!easy) {
-    return false;
+  // body_ goes with its temporary file; the target stays as it was.
+}
+
+void FileDownload::start(const std::string& address, const std::string& localFile,
+                         const DownloadLimits& limits, AcceptBody accept) {
+  dropReply();
+  running_ = true;
+  redirects_ = 0;
+  received_ = 0;
+  limits_ = limits;
+  accept_ = std::move(accept);
+  target_ = fromLocalPath(localFile);
+  current_ = webAddress(fromGbk(address));
+
+  const auto failSoon = [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { end(false); }, Qt::QueuedConnection);
+  };
+  if (current_.isEmpty() || localFile.empty() ||
+      unansweredHosts().pausing(hostOf(current_), limits.unansweredHostPauseMs)) {
+    failSoon();
+    return;
+  }
+  body_ = std::make_unique<CheckedSaveFile>(accept_ ? stagingPathFor(target_) : target_);
+  if (!body_->open()) {
+    failSoon();
+    return;
   }
 
-  // Without a commit the temporary file is removed and the target stays as it was.
-  QSaveFile body(fromLocalPath(localFile));
-  if (!body.open(QIODevice::WriteOnly)) {
-    return false;
-  }
+  connectTimer_.start(static_cast<int>(limits.connectTimeoutMs));
+  totalTimer_.start(static_cast<int>(limits.totalTimeoutMs));
+  ask(current_);
+}
 
-  CURL* h = easy.get();
-  // Addresses come from a downloaded file: nothing but the web may be fetched, at any hop.
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-  // Signals cannot interrupt a GUI program's name lookups safely.
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+void FileDownload::ask(const QUrl& address) {
+  current_ = address;
+  received_ = 0;
+  QNetworkRequest request(address);
+  // Redirects are followed here, one request each, so that every hop is checked first.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::ManualRedirectPolicy);
   // Some sites turn away requests that name no client.
-  curl_easy_setopt(h, CURLOPT_USERAGENT, "Vornaxel");
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+  request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Vornaxel"));
+  // The bytes are stored as sent; a compressed answer would also slip past the size cap.
+  request.setRawHeader("Accept-Encoding", "identity");
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
-  const CURLcode result = curl_easy_perform(h);
-  if (result == CURLE_OPERATION_TIMEDOUT) {
-    // The host that ran out the clock may be one a redirect led to.
-    const char* last = nullptr;
-    curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &last);
-    unansweredHosts().note(hostOf(last != nullptr ? last : address));
+  reply_ = network_.get(request);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &FileDownload::checkHeaders);
+  connect(reply_, &QNetworkReply::readyRead, this, &FileDownload::readBody);
+  connect(reply_, &QNetworkReply::requestSent, &connectTimer_, &QTimer::stop);
+  connect(reply_, &QNetworkReply::finished, this, &FileDownload::replyFinished);
+}
+
+void FileDownload::checkHeaders() {
+  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+  if (limits_.maxBytes > 0 && length.isValid() && length.toLongLong() > limits_.maxBytes) {
+    dropReply();
+    end(false);
   }
-  if (result != CURLE_OK) {
+}
+
+void FileDownload::readBody() {
+  if (!reply_) {
+    return;
+  }
+  const QByteArray chunk = reply_->readAll();
+  received_ += chunk.size();
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool overCap = limits_.maxBytes > 0 && received_ > limits_.maxBytes;
+  // Only a 2xx body is kept; any other answer fails at its end anyway.
+  if (overCap || (isSuccess(status) && !body_->write(chunk))) {
+    dropReply();
+    end(false);
+  }
+}
+
+void FileDownload::followRedirect(const QUrl& target) {
+  dropReply();
+  if (!target.isValid() || !isHttpScheme(target) || target.host().isEmpty() ||
+      ++redirects_ > kMaxRedirects) {
+    end(false);
+    return;
+  }
+  // A new connection: the connect limit applies again.
+  connectTimer_.start(static_cast<int>(limits_.connectTimeoutMs));
+  ask(target);
+}
+
+void FileDownload::timeOut() {
+  if (!running_) {
+    return;
+  }
+  // The host that ran out the clock may be one a redirect led to.
+  unansweredHosts().note(hostOf(current_));
+  dropReply();
+  end(false);
+}
+
+void FileDownload::replyFinished() {
+  if (!reply_) {
+    return;
+  }
+  readBody();
+  if (!reply_) {
+    return;  // the last bytes went over the cap or could not be written
+  }
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QVariant location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute);
+  if (isRedirect(status) && location.isValid()) {
+    followRedirect(reply_->url().resolved(location.toUrl()));
+    return;
+  }
+  const bool ok = reply_->error() == QNetworkReply::NoError && isSuccess(status) &&
+                  isHttpScheme(reply_->url()) && storeBody();
+  dropReply();
+  end(ok);
+}
+
+bool FileDownload::storeBody() {
+  if (!body_->commit()) {
     return false;
   }
-  long status = 0;
-  const char* scheme = nullptr;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_getinfo(h, CURLINFO_SCHEME, &scheme);
-  if (status < 200 || status > 299 || !isHttpScheme(scheme)) {
-    return false;
+  if (!accept_) {
+    return true;
   }
-  return body.commit();
+  const QString staging = stagingPathFor(target_);
+  const std::string stagingLocal = toLocalPath(staging);
+  // A rename within one folder replaces the target in one step, or not at all.
+  if (accept_(stagingLocal) &&
+      std::rename(stagingLocal.c_str(), toLocalPath(target_).c_str()) == 0) {
+    return true;
+  }
+  QFile::remove(staging);
+  return false;
+}
+
+void FileDownload::dropReply() {
+  if (reply_) {
+    reply_->disconnect(this);
+    reply_->abort();
+    reply_->deleteLater();
+    reply_ = nullptr;
+  }
+}
+
+void FileDownload::end(bool ok) {
+  if (!running_) {
+    return;
+  }
+  connectTimer_.stop();
+  totalTimer_.stop();
+  body_.reset();  // drops the temporary file unless it was committed
+  running_ = false;
+  emit finished(ok);
 }
 
 }  // namespace vornaxel::promo

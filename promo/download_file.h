@@ -1,29 +1,90 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <memory>
 #include <string>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace vornaxel {
+class CheckedSaveFile;
+}
 
 namespace vornaxel::promo {
 
-// Time limits of one download. Without them a site that accepts the connection and never
-// answers would hold the window back for good, since downloads run on the GUI thread.
+// Limits of one download. Without them a site that accepts the connection and never answers,
+// or answers without end, would keep a banner waiting for good or fill the disk.
 struct DownloadLimits {
   long connectTimeoutMs;
   long totalTimeoutMs;
-  // After a host has let a download run into a limit, further downloads from it fail at once
-  // for this long, so that the settings file and both pictures from one stalled site hold the
-  // window back once, not three times. 0 always asks.
+  // After a host has let a download run into a time limit, further downloads from it fail at
+  // once for this long, so that the settings file and both pictures from one stalled site are
+  // waited for once, not three times. 0 always asks.
   long unansweredHostPauseMs = 0;
-  static DownloadLimits fromBuild();  // the build-time settings
+  // An answer that declares or sends more bytes than this fails at once. 0: no cap.
+  long long maxBytes = 0;
+  // The build-time time limits and the given cap.
+  static DownloadLimits fromBuild(long long maxBytes);
 };
 
 inline constexpr long kUnansweredHostPauseMs = 30000;
 
-// Fetches an http or https address (redirects only to http or https) into `localFile`, a local
-// 8-bit path. True only when the final answer was 2xx and its body arrived whole. The body goes
-// to a temporary file beside the target, which replaces the target only on success: a failed
-// download leaves an existing file untouched. Synchronous; nothing is reported.
-bool downloadFile(const std::string& address, const std::string& localFile);
-bool downloadFile(const std::string& address, const std::string& localFile,
-                  const DownloadLimits& limits);
+// Run on the complete body before it replaces the target; false turns the download into a
+// failure. `bodyFile` is a local 8-bit path beside the target that ends in the target's
+// extension.
+using AcceptBody = std::function<bool(const std::string& bodyFile)>;
+
+// Fetches an http or https address (redirects, at most 10, only to http or https, each checked
+// before it is followed) into a local file, driven by the event loop of the thread it lives
+// on: start() returns at once and finished() reports the end. A success is a 2xx final answer
+// whose body arrived whole, within the limits, was written without a fault and passed the
+// acceptance check; only then does the body replace the target. Anything else, including
+// destroying the object while it runs, leaves an existing target untouched and no temporary
+// file behind.
+class FileDownload : public QObject {
+  Q_OBJECT
+
+ public:
+  FileDownload(QNetworkAccessManager& network, QObject* parent = nullptr);
+  ~FileDownload() override;
+
+  // `address` is GBK text as the settings file holds it; `localFile` a local 8-bit path.
+  // finished() always follows, never from inside start(). One download per object at a time.
+  void start(const std::string& address, const std::string& localFile, const DownloadLimits& limits,
+             AcceptBody accept = {});
+  bool running() const { return running_; }
+
+ signals:
+  void finished(bool ok);
+
+ private:
+  void ask(const QUrl& address);
+  void readBody();
+  void checkHeaders();
+  void followRedirect(const QUrl& target);
+  void timeOut();
+  void replyFinished();
+  void end(bool ok);
+  void dropReply();
+  bool storeBody();
+
+  QNetworkAccessManager& network_;
+  QPointer<QNetworkReply> reply_;
+  std::unique_ptr<CheckedSaveFile> body_;
+  QString target_;
+  QUrl current_;
+  DownloadLimits limits_{0, 0};
+  AcceptBody accept_;
+  QTimer connectTimer_;
+  QTimer totalTimer_;
+  int redirects_ = 0;
+  long long received_ = 0;
+  bool running_ = false;
+};
 
 }  // namespace vornaxel::promo

@@ -83,8 +83,8 @@ void LinkImage::mouseReleaseEvent(QMouseEvent* event) {
   }
   emit clicked();
   // The desktop's answer is ignored: a banner that cannot be opened is not worth a message.
-  if (promo::isWebAddress(url_)) {
-    QDesktopServices::openUrl(QUrl(url_, QUrl::StrictMode));
+  if (const QUrl address = promo::webAddress(url_); !address.isEmpty()) {
+    QDesktopServices::openUrl(address);
   }
 }
 

@@ -6,8 +6,6 @@
 
 #include "common/gbk_text.h"
 #include "common/local_path.h"
-#include "promo/download_file.h"
-#include "promo/setting_access.h"
 #include "promo/settings_file.h"
 
 namespace vornaxel::promo {
@@ -16,27 +14,40 @@ namespace {
 
 bool isFile(const std::string& path) { return QFileInfo(fromLocalPath(path)).isFile(); }
 
+void showPicture(LinkImage& banner, BannerPicture picture) {
+  if (picture.movie) {
+    banner.setAnimation(std::move(picture.movie));
+  } else {
+    banner.setPicture(picture.still);
+  }
+}
+
 }  // namespace
 
-void loadBanner(LinkImage& banner, const std::string& keyName, const std::string& productCode,
-                const PromoPlace& place) {
-  const std::string settingsFile = settingsFilePath(place);
+BannerAddresses beginBanner(LinkImage& banner, const SettingsFile& settings,
+                            const std::string& keyName, const std::string& productCode,
+                            const PromoPlace& place) {
+  BannerAddresses addresses;
+  addresses.picture = settings.read(productCode + "path", keyName);
+  addresses.click = settings.read(productCode + "link", keyName);
+  addresses.cacheFile = bannerCachePath(place, keyName, addresses.picture);
   banner.resize(banner.width(), kBannerHeight);
-  const std::string pictureAddress = readSetting(settingsFile, productCode + "path", keyName);
-  const std::string clickAddress = readSetting(settingsFile, productCode + "link", keyName);
-  const std::string cacheFile = bannerCachePath(place, keyName, pictureAddress);
-
-  if (downloadFile(pictureAddress, cacheFile) || isFile(cacheFile)) {
-    BannerPicture picture = loadBannerPicture(cacheFile);
-    if (picture.movie) {
-      banner.setAnimation(std::move(picture.movie));
-    } else {
-      banner.setPicture(picture.still);
+  if (isFile(addresses.cacheFile)) {
+    try {
+      showPicture(banner, loadBannerPicture(addresses.cacheFile));
+    } catch (const BannerLoadError&) {
+      // Reported once the download has ended, if the copy is still what there is.
     }
-    banner.setUrl(fromGbk(clickAddress));
+  }
+  return addresses;
+}
+
+void finishBanner(LinkImage& banner, const BannerAddresses& addresses, const PromoPlace& place) {
+  if (isFile(addresses.cacheFile)) {
+    showPicture(banner, loadBannerPicture(addresses.cacheFile));
+    banner.setUrl(fromGbk(addresses.click));
     return;
   }
-
   paintFallbackBanner(banner);
   banner.setUrl(fromGbk(place.siteBaseAddress));
 }

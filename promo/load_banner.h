@@ -5,20 +5,34 @@
 #include "promo/banner_picture.h"
 #include "promo/link_image.h"
 #include "promo/promo_place.h"
+#include "promo/setting_access.h"
 
 namespace vornaxel::promo {
 
 // Height every banner gets when it is loaded.
 inline constexpr int kBannerHeight = 48;
 
-// Fills one banner from the settings file: the picture named under productCode + "path" and
-// `keyName`, downloaded into the program folder or, when that fails, taken from an earlier
-// run's copy there; the click address from productCode + "link". With no picture at all the
-// banner paints the fallback text and links to the site. Throws BannerLoadError when the
-// picture is there but cannot be loaded; the banner then keeps its height of 48 and nothing
-// else changes.
-void loadBanner(LinkImage& banner, const std::string& keyName, const std::string& productCode,
-                const PromoPlace& place);
+// A banner's addresses from the settings file: its picture under productCode + "path" and
+// `keyName`, its click address under productCode + "link", and where the picture is cached in
+// the program folder.
+struct BannerAddresses {
+  std::string picture;
+  std::string click;
+  std::string cacheFile;
+};
+
+// Filling a banner takes two steps around the download of its picture into cacheFile.
+// The first reads the addresses, gives the banner its height of 48 and, until the download
+// ends, shows an earlier run's copy if it loads (silently: a broken copy leaves the banner
+// empty).
+BannerAddresses beginBanner(LinkImage& banner, const SettingsFile& settings,
+                            const std::string& keyName, const std::string& productCode,
+                            const PromoPlace& place);
+// The second, once the download has ended either way: the picture in cacheFile, new or from
+// an earlier run, with the click address; with no picture at all the fallback text linked to
+// the site. Throws BannerLoadError when the picture is there but cannot be loaded; the banner
+// is then left as it was.
+void finishBanner(LinkImage& banner, const BannerAddresses& addresses, const PromoPlace& place);
 
 // The fallback: a red-edged 10 x 10 box and the prize text with the default font and brush,
 // on the banner's picture, or on a new blank one of the banner's size when it has none.

@@ -53,13 +53,20 @@ void writeSetting(const std::string& iniFile, const std::string& section, const 
   }
 }
 
-std::string readSetting(const std::string& iniFile, const std::string& section,
-                        const std::string& key) {
-  IniDocument ini;
-  if (loadIni(ini, fromLocalPath(iniFile)) != Load::Loaded) {
+SettingsFile SettingsFile::load(const std::string& iniFile) {
+  auto ini = std::make_shared<IniDocument>();
+  SettingsFile file;
+  if (loadIni(*ini, fromLocalPath(iniFile)) == Load::Loaded) {
+    file.ini_ = std::move(ini);
+  }
+  return file;
+}
+
+std::string SettingsFile::read(const std::string& section, const std::string& key) const {
+  if (!ini_) {
     return {};
   }
-  std::string stored = ini.value(section, key).value_or(std::string());
+  std::string stored = ini_->value(section, key).value_or(std::string());
   // The profile functions drop one pair of matching quotes around a value.
   if (stored.size() >= 2 && (stored.front() == '"' || stored.front() == '\'') &&
       stored.back() == stored.front()) {
@@ -69,6 +76,11 @@ std::string readSetting(const std::string& iniFile, const std::string& section,
     stored.resize(kStoredValueReadLimit);
   }
   return unscrambleValue(stored, config::kScrambleKey);
+}
+
+std::string readSetting(const std::string& iniFile, const std::string& section,
+                        const std::string& key) {
+  return SettingsFile::load(iniFile).read(section, key);
 }
 
 }  // namespace vornaxel::promo

@@ -3,8 +3,13 @@
 // One scrambled value in an INI file, read or written in a single call, the way the promotion
 // settings file is used: names without regard to case, an empty text for anything missing.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+namespace vornaxel {
+class IniDocument;
+}
 
 namespace vornaxel::promo {
 
@@ -21,6 +26,17 @@ inline constexpr std::size_t kStoredValueReadLimit = 2047;
 // missing. All texts are GBK bytes; `iniFile` is a local 8-bit path. Never throws.
 std::string readSetting(const std::string& iniFile, const std::string& section,
                         const std::string& key);
+
+// A settings file read and parsed once, for all the values one showing of the window needs.
+// Reads behave as readSetting's do; a missing or unreadable file reads as empty.
+class SettingsFile {
+ public:
+  static SettingsFile load(const std::string& iniFile);
+  std::string read(const std::string& section, const std::string& key) const;
+
+ private:
+  std::shared_ptr<const IniDocument> ini_;
+};
 
 // Scrambles `value` and stores it under section/key, creating the file, the section and the
 // key as needed and keeping everything else. Throws SettingsWriteError when the write fails.

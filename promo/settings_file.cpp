@@ -1,7 +1,6 @@
 #include "promo/settings_file.h"
 
 #include "common/gbk_text.h"
-#include "promo/download_file.h"
 
 namespace vornaxel::promo {
 
@@ -9,8 +8,8 @@ std::string settingsFilePath(const PromoPlace& place) {
   return place.dataFolder + std::string(kSettingsFileName);
 }
 
-bool fetchSettingsFile(const std::string& productCode, const PromoPlace& place) {
-  return downloadFile(place.siteBaseAddress + productCode + ".rar", settingsFilePath(place));
+std::string settingsFileAddress(const std::string& productCode, const PromoPlace& place) {
+  return place.siteBaseAddress + productCode + ".rar";
 }
 
 std::string fileNameExtension(std::string_view name) {

@@ -19,9 +19,8 @@ inline constexpr char kProductCode[] = "qzv";
 // Local path of the settings file in the data folder.
 std::string settingsFilePath(const PromoPlace& place);
 
-// Downloads SiteBaseAddress + productCode + ".rar" over the settings file; true on success.
-// A failure leaves the previous file in place.
-bool fetchSettingsFile(const std::string& productCode, const PromoPlace& place);
+// Where the settings file is downloaded from: SiteBaseAddress + productCode + ".rar".
+std::string settingsFileAddress(const std::string& productCode, const PromoPlace& place);
 
 // A file name's extension, as Windows tools take it: from the last "." to the end, unless a
 // "\" or ":" follows that "."; otherwise empty. A "/" does not stop it.

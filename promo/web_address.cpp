@@ -1,16 +1,21 @@
 #include "promo/web_address.h"
 
-#include <QUrl>
-
 namespace vornaxel::promo {
 
-bool isWebAddress(const QString& address) {
-  const QUrl url(address, QUrl::StrictMode);
+QUrl webAddress(const QString& address) {
+  const QUrl url(address.trimmed(), QUrl::TolerantMode);
   if (!url.isValid() || url.host().isEmpty()) {
-    return false;
+    return {};
   }
   const QString scheme = url.scheme().toLower();
-  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+  if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+    return {};
+  }
+  // Round-trip through the encoded form so that what is fetched or opened is exactly what a
+  // strict reader sees.
+  return QUrl::fromEncoded(url.toEncoded(), QUrl::StrictMode);
 }
+
+bool isWebAddress(const QString& address) { return !webAddress(address).isEmpty(); }
 
 }  // namespace vornaxel::promo

@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  zlib1g-dev libcurl4-openssl-dev libsimpleini-dev
+  zlib1g-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   python3
   fonts-wqy-microhei fonts-liberation
-  xvfb x11-utils xdotool imagemagick openbox
+  xvfb x11-utils xdotool imagemagick openbox time
   xdg-utils
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file

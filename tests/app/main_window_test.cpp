@@ -16,6 +16,7 @@
 #include "common/data_folder.h"
 #include "common/gbk_text.h"
 #include "promo/link_image.h"
+#include "promo/promotion_refresh.h"
 #include "rant/rant_composer.h"
 #include "skin/widgets/skin_button.h"
 #include "skin/widgets/skin_edit.h"
@@ -248,6 +249,7 @@ TEST_F(MainWindowTest, WideningMovesTheRightHandPartsOnly) {
   EXPECT_EQ(child<QWidget>("versionPane")->geometry(), QRect(443 - emailWidth, 0, 100, 19));
   EXPECT_EQ(child<QWidget>("webAddressPane")->geometry(), QRect(0, 0, 169, 19));
   // Showing loaded the banner, which made it 48 high.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->promotion()->bannersLoaded(); }, 10000));
   EXPECT_EQ(child<QWidget>("headerBanner")->geometry(), QRect(465, 1, 227, 48));
   EXPECT_EQ(child<QWidget>("headerPanel")->width(), 693);
   EXPECT_EQ(memo->geometry(), memoBefore);

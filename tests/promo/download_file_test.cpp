@@ -2,24 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
+#include <csignal>
 #include <functional>
 #include <optional>
 
 #include "common/local_path.h"
+#include "download_now.h"
 #include "promo/settings_file.h"
 #include "test_site.h"
 
 namespace vornaxel::promo {
 namespace {
 
+using testing::downloadNow;
 using testing::TestSite;
 
-// Short limits so that the stalling site fails the download quickly.
-constexpr DownloadLimits kTestLimits{1000, 1500};
+// Short limits so that the stalling site fails the download quickly; a cap well above the
+// banner served.
+constexpr long long kTestCap = 64 * 1024;
+constexpr DownloadLimits kTestLimits{1000, 1500, 0, kTestCap};
+
+std::string percentEncoded(const std::string& address) {
+  return QUrl::toPercentEncoding(QString::fromStdString(address)).toStdString();
+}
 
 class DownloadFileTest : public ::testing::Test {
  protected:
@@ -54,6 +72,8 @@ class DownloadFileTest : public ::testing::Test {
 // onto no target, which only a success may create. No temporary file may be left over.
 TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
   const std::string fileAddress = QUrl::fromLocalFile(secret_).toString().toStdString();
+  site_.put("a b.gif", kBody);
+  site_.put("q.gif", kBody);
   const struct {
     const char* name;
     std::function<std::string()> address;
@@ -72,6 +92,15 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
        },
        false},
       {"redirect to 404", [&] { return site_.address("_/redirect?to=/missing.gif"); }, false},
+      {"ten redirects", [&] { return site_.address("_/hops/10?end=/banner.gif"); }, true},
+      {"eleven redirects", [&] { return site_.address("_/hops/11?end=/banner.gif"); }, false},
+      {"file:// in the middle of a chain",
+       [&] { return site_.address("_/hops/3?end=" + percentEncoded(fileAddress)); }, false},
+      {"declares more than the cap", [&] { return site_.address("_/declare/100000"); }, false},
+      {"sends more than the cap, no length", [&] { return site_.address("_/stream/100000"); },
+       false},
+      {"space in the path", [&] { return site_.address("a b.gif"); }, true},
+      {"bar in the query", [&] { return site_.address("q.gif?x=a|b"); }, true},
       {"stalls past the limit", [&] { return site_.address("_/stall"); }, false},
       {"closed mid-body", [&] { return site_.address("_/cut/10000"); }, false},
       {"file:// address", [&] { return fileAddress; }, false},
@@ -89,7 +118,7 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
         old.write("old picture");
       }
 
-      EXPECT_EQ(downloadFile(c.address(), target(), kTestLimits), c.ok);
+      EXPECT_EQ(downloadNow(c.address(), target(), kTestLimits), c.ok);
 
       if (c.ok) {
         const QByteArray expected = std::string(c.name) == "204 no content" ? QByteArray() : kBody;
@@ -108,28 +137,31 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
 // A stalled site is waited for once; the next downloads from it fail without asking.
 TEST_F(DownloadFileTest, HostThatRanIntoTheLimitIsNotAskedAgainForAWhile) {
   const DownloadLimits pausing{1000, 1500, 600000};
-  EXPECT_FALSE(downloadFile(site_.address("_/stall"), target(), pausing));
-  EXPECT_FALSE(downloadFile(site_.address("banner.gif"), target(), pausing));
+  EXPECT_FALSE(downloadNow(site_.address("_/stall"), target(), pausing));
+  EXPECT_FALSE(downloadNow(site_.address("banner.gif"), target(), pausing));
   EXPECT_EQ(targetBytes(), std::nullopt);
   EXPECT_EQ(site_.requests(), QStringList{"/_/stall"});
 
   // Without the pause the site is asked again.
-  EXPECT_TRUE(downloadFile(site_.address("banner.gif"), target(), kTestLimits));
+  EXPECT_TRUE(downloadNow(site_.address("banner.gif"), target(), kTestLimits));
   EXPECT_EQ(site_.requests(), (QStringList{"/_/stall", "/banner.gif"}));
 }
 
 TEST_F(DownloadFileTest, TargetInAFolderThatDoesNotExistFailsAndCreatesNothing) {
   const std::string missing = toLocalPath(target_.filePath("no-folder/target.gif"));
-  EXPECT_FALSE(downloadFile(site_.address("banner.gif"), missing, kTestLimits));
+  EXPECT_FALSE(downloadNow(site_.address("banner.gif"), missing, kTestLimits));
   EXPECT_TRUE(targetFolder().isEmpty());
 }
 
-TEST_F(DownloadFileTest, FetchSettingsFileReplacesTheLocalFileOnlyOnSuccess) {
+TEST_F(DownloadFileTest, SettingsFileIsReplacedOnlyOnSuccess) {
   const PromoPlace place{site_.address(), toLocalPath(target_.path() + "/")};
   const QString local = target_.filePath("SetConfig.ini");
+  const auto fetch = [&](const std::string& code) {
+    return downloadNow(settingsFileAddress(code, place), settingsFilePath(place), kTestLimits);
+  };
 
   site_.put("qzv.rar", "[qzvpath]\r\nfname1=00\r\n");
-  EXPECT_TRUE(fetchSettingsFile("qzv", place));
+  EXPECT_TRUE(fetch("qzv"));
   QFile file(local);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "[qzvpath]\r\nfname1=00\r\n");
@@ -138,13 +170,132 @@ TEST_F(DownloadFileTest, FetchSettingsFileReplacesTheLocalFileOnlyOnSuccess) {
   // The site loses the file, then goes away: the local copy from before stays whole.
   QFile::remove(local);
   site_.put("qzv.rar", "new");
-  EXPECT_TRUE(fetchSettingsFile("qzv", place));
-  EXPECT_FALSE(fetchSettingsFile("abc", place));
+  EXPECT_TRUE(fetch("qzv"));
+  EXPECT_FALSE(fetch("abc"));
   site_.stop();
-  EXPECT_FALSE(fetchSettingsFile("qzv", place));
+  EXPECT_FALSE(fetch("qzv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "new");
   EXPECT_EQ(site_.requests(), (QStringList{"/qzv.rar", "/qzv.rar", "/abc.rar"}));
+}
+
+// An answer over the cap is given up as soon as it shows, not when the time limit runs out.
+TEST_F(DownloadFileTest, OversizedAnswersAreAbortedAtOnce) {
+  const DownloadLimits patient{5000, 60000, 0, kTestCap};
+  for (const char* path : {"_/declare/100000", "_/stream/100000"}) {
+    SCOPED_TRACE(path);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(downloadNow(site_.address(path), target(), patient));
+    EXPECT_LT(clock.elapsed(), 30000);
+    EXPECT_TRUE(targetFolder().isEmpty()) << targetFolder().join(",").toStdString();
+  }
+  // Exactly at the cap is still whole.
+  site_.put("exact.bin", QByteArray(kTestCap, 'e'));
+  EXPECT_TRUE(downloadNow(site_.address("exact.bin"), target(), patient));
+}
+
+// The acceptance check sees the whole body under the target's extension; a refusal keeps
+// the old file.
+TEST_F(DownloadFileTest, AcceptanceCheckDecidesBeforeTheTargetIsReplaced) {
+  QFile old(target_.filePath("target.gif"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old picture");
+  old.close();
+
+  QByteArray seen;
+  std::string seenName;
+  const auto refuse = [&](const std::string& file) {
+    QFile body(fromLocalPath(file));
+    seen = body.open(QIODevice::ReadOnly) ? body.readAll() : QByteArray();
+    seenName = file;
+    return false;
+  };
+  EXPECT_FALSE(downloadNow(site_.address("banner.gif"), target(), kTestLimits, refuse));
+  EXPECT_EQ(seen, kBody);
+  EXPECT_TRUE(QString::fromStdString(seenName).endsWith(".gif"));
+  EXPECT_EQ(targetBytes(), std::optional<QByteArray>("old picture"));
+  EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+
+  EXPECT_TRUE(downloadNow(site_.address("banner.gif"), target(), kTestLimits,
+                          [](const std::string&) { return true; }));
+  EXPECT_EQ(targetBytes(), std::optional<QByteArray>(kBody));
+  EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+}
+
+// Giving up a download half way (the window closing) keeps the old file and leaves no
+// temporary file.
+TEST_F(DownloadFileTest, DestroyedMidBodyLeavesTheOldFileAlone) {
+  QFile old(target_.filePath("target.gif"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old picture");
+  old.close();
+
+  QNetworkAccessManager network;
+  auto download = std::make_unique<FileDownload>(network);
+  QSignalSpy ended(download.get(), &FileDownload::finished);
+  download->start(site_.address("_/declare/5000"), target(), {5000, 60000});
+  // Into the body: the site has been asked and its first bytes have had time to arrive.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !site_.requests().isEmpty(); }, 10000));
+  QTest::qWait(300);
+  download.reset();
+  EXPECT_TRUE(ended.isEmpty());
+  EXPECT_EQ(targetBytes(), std::optional<QByteArray>("old picture"));
+  EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+}
+
+// A disk that fills up: the test program runs itself again with a 16 KiB file-size limit and
+// SIGXFSZ ignored, so a write past the limit fails the way it does on a full disk.
+constexpr char kLimitedChildVariable[] = "VORNAXEL_FILE_SIZE_LIMITED_DOWNLOAD";
+
+TEST_F(DownloadFileTest, WriteCutShortByAFileSizeLimitKeepsTheOldFile) {
+  const QByteArray oldBytes("old settings, byte for byte");
+  QFile old(target_.filePath("target.gif"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write(oldBytes);
+  old.close();
+  site_.put("big.gif", QByteArray(40000, 'b'));
+
+  // The child downloads and checks that the result is `expectOk`; its exit code tells.
+  const auto runChild = [&](const std::string& file, bool limited, bool expectOk) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kLimitedChildVariable,
+                       QString::fromStdString(site_.address("big.gif") + "\n" + file + "\n" +
+                                              (expectOk ? "ok" : "fails")));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (limited) {
+      child.setChildProcessModifier([] {
+        const rlimit limit{16 * 1024, 16 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+      });
+    }
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=DownloadUnderFileSizeLimit.ChildPart"});
+    EXPECT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << (limited ? "limited" : "unlimited");
+  };
+
+  // Without the limit the same download goes through, so the limit is what stops it.
+  QTemporaryDir control;
+  runChild(toLocalPath(control.filePath("target.gif")), false, true);
+  EXPECT_EQ(QFileInfo(control.filePath("target.gif")).size(), 40000);
+
+  runChild(target(), true, false);
+  EXPECT_EQ(targetBytes(), std::optional<QByteArray>(oldBytes));
+  EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+}
+
+TEST(DownloadUnderFileSizeLimit, ChildPart) {
+  const QStringList job = qEnvironmentVariable(kLimitedChildVariable).split('\n');
+  if (job.size() != 3) {
+    GTEST_SKIP() << "runs only as the child of WriteCutShortByAFileSizeLimitKeepsTheOldFile";
+  }
+  EXPECT_EQ(downloadNow(job[0].toStdString(), job[1].toStdString(), {5000, 20000, 0, 0}),
+            job[2] == "ok");
 }
 
 }  // namespace

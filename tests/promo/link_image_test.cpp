@@ -32,7 +32,7 @@ class OpenedAddresses : public QObject {
   QStringList opened;
 
  public slots:
-  void open(const QUrl& url) { opened << url.toString(); }
+  void open(const QUrl& url) { opened << url.toString(QUrl::FullyEncoded); }
 
  private:
   static constexpr const char* kSchemes[] = {"http",   "https",      "file", "ftp",
@@ -59,6 +59,10 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
       {"http:///no-host", false},
       {"http:relative", false},
       {"www.vornaxel.example", false},
+      // What browsers take although a strict reader refuses it.
+      {"http://maker.example/a b.html", true},
+      {"http://maker.example/p?q=a|b", true},
+      {"http://maker.example/%zz", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(promo::isWebAddress(QString::fromUtf8(c.address)), c.web) << c.address;
@@ -74,15 +78,18 @@ TEST(LinkImage, ClickOpensOnlyWebAddresses) {
   OpenedAddresses desktop;
   const struct {
     const char* url;
-    bool opens;
+    const char* opened;  // as handed to the desktop; nullptr: not at all
   } cases[] = {
-      {"http://maker.example/top", true},
-      {"https://maker.example/", true},
-      {"", false},
-      {"file:///etc/passwd", false},
-      {"/usr/bin/xterm", false},
-      {"javascript:alert(1)", false},
-      {"ftp://maker.example/", false},
+      {"http://maker.example/top", "http://maker.example/top"},
+      {"https://maker.example/", "https://maker.example/"},
+      {"http://maker.example/a b.html", "http://maker.example/a%20b.html"},
+      {"http://maker.example/p?q=a|b", "http://maker.example/p?q=a%7Cb"},
+      {"", nullptr},
+      {"file:///etc/passwd", nullptr},
+      {"/usr/bin/xterm", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"ftp://maker.example/", nullptr},
+      {"file:///tmp/a b", nullptr},
   };
   for (const auto& c : cases) {
     desktop.opened.clear();
@@ -93,7 +100,7 @@ TEST(LinkImage, ClickOpensOnlyWebAddresses) {
     QSignalSpy clicks(&banner, &LinkImage::clicked);
     QTest::mouseClick(&banner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicks.count(), 1) << c.url;
-    EXPECT_EQ(desktop.opened, c.opens ? QStringList{c.url} : QStringList{}) << c.url;
+    EXPECT_EQ(desktop.opened, c.opened ? QStringList{c.opened} : QStringList{}) << c.url;
   }
 }
 

@@ -12,15 +12,32 @@
 
 #include "common/gbk_text.h"
 #include "common/local_path.h"
+#include "download_now.h"
 #include "promo/setting_access.h"
 #include "promo/settings_file.h"
 #include "test_site.h"
+#include "vornaxel/config.h"
 
 namespace vornaxel::promo {
 namespace {
 
 using testing::fixture;
 using testing::TestSite;
+
+bool fetchSettingsFile(const std::string& productCode, const PromoPlace& place) {
+  return testing::downloadNow(settingsFileAddress(productCode, place), settingsFilePath(place),
+                              DownloadLimits::fromBuild(config::kMaxSettingsBytes));
+}
+
+// One banner's two steps around the download of its picture, as a showing runs them.
+void loadBanner(LinkImage& banner, const std::string& keyName, const std::string& productCode,
+                const PromoPlace& place) {
+  const BannerAddresses addresses =
+      beginBanner(banner, SettingsFile::load(settingsFilePath(place)), keyName, productCode, place);
+  testing::downloadNow(addresses.picture, addresses.cacheFile,
+                       DownloadLimits::fromBuild(config::kMaxPictureBytes), &bannerPictureIsUsable);
+  finishBanner(banner, addresses, place);
+}
 
 QByteArray encoded(const QImage& image, const char* format) {
   QByteArray bytes;
@@ -185,8 +202,11 @@ TEST_F(LoadBannerTest, AddressWhoseLastDotIsFollowedBySlashFallsBack) {
   EXPECT_EQ(folderFiles(), QStringList{"SetConfig.ini"});
 }
 
-TEST_F(LoadBannerTest, PictureThatCannotBeLoadedRaisesAnErrorNamingTheFile) {
-  site_.put("top.png", encoded(solid({20, 20}, Qt::red), "png"));
+// Only a cached copy can be broken: a download that is no usable picture never replaces it.
+TEST_F(LoadBannerTest, CachedPictureThatCannotBeLoadedRaisesAnErrorNamingTheFile) {
+  const QByteArray png = encoded(solid({20, 20}, Qt::red), "png");
+  putLocal("fname1.png", png);
+  site_.put("top.png", png);
   publish({{"fname1", site_.address("top.png"), "http://maker.example/1"}});
   ASSERT_TRUE(fetchSettingsFile("qzv", place_));
 
@@ -198,11 +218,37 @@ TEST_F(LoadBannerTest, PictureThatCannotBeLoadedRaisesAnErrorNamingTheFile) {
     EXPECT_NE(std::string(error.what()).find(expectedFile), std::string::npos) << error.what();
     EXPECT_NE(std::string(error.what()).find(".png"), std::string::npos);
   }
-  // Downloaded, but the banner is left as it was apart from its height.
-  EXPECT_EQ(local("fname1.png"), encoded(solid({20, 20}, Qt::red), "png"));
+  // The banner is left as it was apart from its height.
   EXPECT_FALSE(headerBanner_.hasPicture());
   EXPECT_TRUE(headerBanner_.url().isEmpty());
   EXPECT_EQ(headerBanner_.height(), 48);
+}
+
+// A 2xx answer that is no picture (a web page, nothing, junk) is a failed download: the
+// cached copy stays and shows; without one the fallback shows, without an error.
+TEST_F(LoadBannerTest, AnswersThatAreNoPictureKeepTheCachedCopy) {
+  site_.put("page.gif", "<html><body>Sorry, moved</body></html>");
+  site_.put("junk.gif", QByteArray(3000, '\x7f'));
+  for (const std::string path : {"page.gif", "_/status/204", "junk.gif"}) {
+    SCOPED_TRACE(path);
+    publish({{"fname1", site_.address(path) + (path.ends_with(".gif") ? "" : "?.gif"),
+              "http://maker.example/1"}});
+    ASSERT_TRUE(fetchSettingsFile("qzv", place_));
+
+    QFile::remove(folder_.filePath("fname1.gif"));
+    LinkImage fresh;
+    EXPECT_NO_THROW(loadBanner(fresh, "fname1", "qzv", place_));
+    EXPECT_TRUE(showsFallback(fresh));
+    EXPECT_EQ(folderFiles(), QStringList{"SetConfig.ini"});
+
+    putLocal("fname1.gif", fixture("still.gif"));
+    LinkImage cached;
+    EXPECT_NO_THROW(loadBanner(cached, "fname1", "qzv", place_));
+    EXPECT_EQ(local("fname1.gif"), fixture("still.gif"));
+    EXPECT_FALSE(cached.currentPicture().isNull());
+    EXPECT_FALSE(showsFallback(cached));
+    EXPECT_EQ(cached.url(), "http://maker.example/1");
+  }
 }
 
 // Extension to picture class, without regard to case, and content that must match it.
@@ -234,6 +280,7 @@ TEST_F(LoadBannerTest, PictureClassComesFromTheExtension) {
     SCOPED_TRACE(c.name);
     site_.put(c.name, c.bytes);
     const QString extension = QString(c.name).mid(QString(c.name).lastIndexOf('.'));
+    QFile::remove(folder_.filePath("fname1" + extension));  // an earlier case's picture
     publish({{"fname1", site_.address(c.name), "http://maker.example/1"}});
     ASSERT_TRUE(fetchSettingsFile("qzv", place_));
     LinkImage banner;
@@ -244,8 +291,15 @@ TEST_F(LoadBannerTest, PictureClassComesFromTheExtension) {
       EXPECT_EQ(banner.animation() != nullptr, c.animated);
       EXPECT_EQ(local("fname1" + extension), c.bytes);
     } else {
-      EXPECT_THROW(loadBanner(banner, "fname1", "qzv", place_), BannerLoadError);
-      EXPECT_FALSE(banner.hasPicture());
+      // Never stored from the site; as an earlier run's copy it cannot be loaded.
+      EXPECT_NO_THROW(loadBanner(banner, "fname1", "qzv", place_));
+      EXPECT_TRUE(showsFallback(banner));
+      EXPECT_EQ(local("fname1" + extension), "<none>");
+      putLocal("fname1" + extension, c.bytes);
+      LinkImage cached;
+      EXPECT_THROW(loadBanner(cached, "fname1", "qzv", place_), BannerLoadError);
+      EXPECT_FALSE(cached.hasPicture());
+      QFile::remove(folder_.filePath("fname1" + extension));
     }
   }
 }

@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -11,8 +17,10 @@
 #include "app/main_window.h"
 #include "common/local_path.h"
 #include "promo/link_image.h"
+#include "promo/promotion_refresh.h"
 #include "promo/setting_access.h"
 #include "test_site.h"
+#include "vornaxel/config.h"
 
 namespace vornaxel {
 namespace {
@@ -62,13 +70,24 @@ class RefreshPromotionTest : public ::testing::Test {
     site_.put("qzv.rar", written.readAll());
   }
 
-  // One more showing of the window; returns the error boxes it raised.
+  // One more showing of the window, waited out; returns the error boxes it raised.
   QStringList showAgain() {
     ErrorBoxes boxes;
+    QSignalSpy settled(window_->promotion(), &promo::PromotionRefresh::settled);
     window_->hide();
     window_->show();
+    EXPECT_TRUE(settled.wait(20000));
     QTest::qWait(50);
     return boxes.texts;
+  }
+  void putLocal(const QString& name, const QByteArray& bytes) {
+    QFile file(folder_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QStringList folderFiles() const {
+    return QDir(folder_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
 
   TestSite site_;
@@ -81,11 +100,13 @@ class RefreshPromotionTest : public ::testing::Test {
 // One run of the program: one window, shown several times.
 TEST_F(RefreshPromotionTest, ShowingsOfOneRun) {
   site_.put("top.png", QByteArray("\x89PNG\r\n\x1a\n not really"));
+  putLocal("fname1.png", QByteArray("\x89PNG\r\n\x1a\n from an earlier run"));
   site_.put("memo.gif", fixture("animated.gif"));
   publish(site_.address("top.png"), site_.address("memo.gif"));
 
-  // A header picture that cannot be loaded: the error box at every showing, the memo banner
-  // never reached, the window shown all the same.
+  // A cached header picture that cannot be loaded, and a download that does not replace it:
+  // the error box at every showing, the memo banner never reached, the window shown all the
+  // same.
   for (int showing = 1; showing <= 2; ++showing) {
     SCOPED_TRACE(showing);
     const QStringList boxes = showAgain();
@@ -124,6 +145,57 @@ TEST_F(RefreshPromotionTest, ShowingsOfOneRun) {
             (QStringList{"/qzv.rar", "/top.gif", "/memo.gif", "/qzv.rar"}));
   const std::string settings = toLocalPath(folder_.filePath("SetConfig.ini"));
   EXPECT_EQ(promo::readSetting(settings, "qzvpath", "fname1"), site_.address("other.bmp"));
+}
+
+// A site that takes the connection and never answers: the window is in use at once, and
+// closing it while the download waits leaves every file as it was.
+TEST_F(RefreshPromotionTest, StalledSiteNeverHoldsTheWindowBack) {
+  window_->setPromoPlace({site_.address("_/stall/"), toLocalPath(folder_.path() + "/")});
+  putLocal("SetConfig.ini", "[qzvpath]\r\nfname1=kept\r\n");
+  QElapsedTimer clock;
+  clock.start();
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+
+  auto* profession = window_->findChild<QWidget*>("professionEdit");
+  auto* compose = window_->findChild<QWidget*>("composeButton");
+  ASSERT_NE(profession, nullptr);
+  ASSERT_NE(compose, nullptr);
+  profession->setFocus();
+  QTest::keyClicks(profession, "coder");
+  compose->setFocus();
+  QTest::keyClick(compose, Qt::Key_Space);
+  QApplication::clipboard()->clear();
+  window_->findChild<QAction*>("copyAction")->trigger();
+
+  EXPECT_TRUE(QApplication::clipboard()->text().contains("coder"));
+  EXPECT_LT(clock.elapsed(), config::kDownloadTimeoutMs);
+  ASSERT_TRUE(window_->promotion()->running());
+  EXPECT_EQ(site_.requests(), QStringList{"/_/stall/qzv.rar"});
+  EXPECT_FALSE(headerBanner_->hasPicture());
+  EXPECT_FALSE(paneBanner_->hasPicture());
+
+  window_.reset();
+  QTest::qWait(50);
+  EXPECT_EQ(folderFiles(), QStringList{"SetConfig.ini"});
+  QFile settings(folder_.filePath("SetConfig.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_EQ(settings.readAll(), "[qzvpath]\r\nfname1=kept\r\n");
+}
+
+// While its own download runs, a banner shows the copy from an earlier run.
+TEST_F(RefreshPromotionTest, BannerShowsItsCachedCopyUntilItsDownloadEnds) {
+  site_.put("memo.gif", fixture("animated.gif"));
+  publish(site_.address("_/stall?.gif"), site_.address("memo.gif"));
+  putLocal("fname1.gif", fixture("still.gif"));
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return site_.requests().size() == 2; }, 10000));
+  QTest::qWait(100);
+  EXPECT_TRUE(window_->promotion()->running());
+  EXPECT_FALSE(headerBanner_->currentPicture().isNull());
+  EXPECT_TRUE(headerBanner_->url().isEmpty());
+  EXPECT_FALSE(paneBanner_->hasPicture());
 }
 
 }  // namespace

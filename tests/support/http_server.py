@@ -6,6 +6,9 @@ Serves the files of a folder and, under /_/, answers that misbehave on purpose:
   /_/redirect?to=URL     302 to URL (any scheme, so refused redirects can be tried)
   /_/stall               reads the request, then sends nothing for a long time
   /_/cut/LENGTH          promises LENGTH bytes, sends half of them, then drops the connection
+  /_/declare/LENGTH      promises LENGTH bytes, sends 100, then stalls
+  /_/stream/LENGTH       sends LENGTH bytes without a Content-Length, then stalls
+  /_/hops/N?end=URL      a chain of N redirects through /_/hops/N-1 ... that ends with 302 to URL
 
 Exits when the program that started it is gone, so a test that dies takes its site with it.
 Prints the port on the first line of stdout once it listens. Appends every requested path
@@ -31,6 +34,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def handle(self):
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as downloads over their cap do
+
     def _send(self, code, body, headers=()):
         self.send_response(code)
         self.send_header("Content-Length", str(len(body)))
@@ -40,6 +49,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
+        try:
+            self._answer()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as downloads over their cap do
+
+    def _answer(self):
         with open(self.server.log_file, "a", encoding="utf-8") as log:
             log.write(self.path + "\n")
         parsed = urllib.parse.urlsplit(self.path)
@@ -73,6 +88,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.flush()
             self.connection.shutdown(socket.SHUT_RDWR)
             self.close_connection = True
+        elif kind == "declare":
+            self.send_response(200)
+            self.send_header("Content-Length", parts[1])
+            self.end_headers()
+            self.wfile.write(b"x" * 100)
+            self.wfile.flush()
+            time.sleep(STALL_SECONDS)
+        elif kind == "stream":
+            length = int(parts[1])
+            self.send_response(200)
+            self.send_header("Connection", "close")
+            self.end_headers()
+            chunk = b"x" * 65536
+            while length > 0:
+                self.wfile.write(chunk[:length])
+                length -= len(chunk)
+            self.wfile.flush()
+            time.sleep(STALL_SECONDS)
+        elif kind == "hops":
+            left = int(parts[1])
+            end = query["end"][0]
+            if left <= 1:
+                target = end
+            else:
+                target = "/_/hops/%d?end=%s" % (left - 1, urllib.parse.quote(end, safe=""))
+            self._send(302, b"moved", [("Location", target)])
         else:
             self._send(404, b"no such behaviour")
 

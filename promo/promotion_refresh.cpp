@@ -1,0 +1,104 @@
+#include "promo/promotion_refresh.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+
+#include "promo/banner_picture.h"
+#include "promo/download_file.h"
+#include "promo/link_image.h"
+#include "promo/settings_file.h"
+#include "vornaxel/config.h"
+
+namespace vornaxel::promo {
+
+namespace {
+
+const char* const kBannerKeys[] = {"fname1", "fname2"};
+
+}  // namespace
+
+PromotionRefresh::PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanner, Guard guard,
+                                   QObject* parent)
+    : QObject(parent),
+      banners_{&headerBanner, &paneBanner},
+      guard_(std::move(guard)),
+      place_(PromoPlace::fromBuild()) {
+  // A download left running at exit would leave its temporary file behind.
+  if (QCoreApplication::instance() != nullptr) {
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &PromotionRefresh::stop);
+  }
+}
+
+PromotionRefresh::~PromotionRefresh() { stop(); }
+
+void PromotionRefresh::stop() {
+  // The downloads go before the manager that owns their replies.
+  pictureDownload_.reset();
+  settingsDownload_.reset();
+  bannersRunning_ = false;
+}
+
+bool PromotionRefresh::running() const {
+  return (settingsDownload_ && settingsDownload_->running()) || bannersRunning_;
+}
+
+void PromotionRefresh::refresh() {
+  if (!network_) {
+    network_ = std::make_unique<QNetworkAccessManager>();
+    settingsDownload_ = std::make_unique<FileDownload>(*network_);
+    pictureDownload_ = std::make_unique<FileDownload>(*network_);
+    connect(settingsDownload_.get(), &FileDownload::finished, this,
+            &PromotionRefresh::settingsEnded);
+    connect(pictureDownload_.get(), &FileDownload::finished, this, &PromotionRefresh::bannerEnded);
+  }
+  if (!settingsDownload_ || settingsDownload_->running()) {
+    return;
+  }
+  settingsDownload_->start(settingsFileAddress(kProductCode, place_), settingsFilePath(place_),
+                           DownloadLimits::fromBuild(config::kMaxSettingsBytes));
+}
+
+void PromotionRefresh::settingsEnded() {
+  if (!bannersLoaded_ && !bannersRunning_) {
+    // Read and parsed once for both banners.
+    settings_ = SettingsFile::load(settingsFilePath(place_));
+    bannersRunning_ = true;
+    startBanner(0);
+  }
+  reportIfSettled();
+}
+
+void PromotionRefresh::startBanner(std::size_t index) {
+  bannerIndex_ = index;
+  LinkImage* banner = banners_[index];
+  if (banner == nullptr) {
+    bannersRunning_ = false;
+    return;
+  }
+  addresses_ = beginBanner(*banner, settings_, kBannerKeys[index], kProductCode, place_);
+  pictureDownload_->start(addresses_.picture, addresses_.cacheFile,
+                          DownloadLimits::fromBuild(config::kMaxPictureBytes),
+                          &bannerPictureIsUsable);
+}
+
+void PromotionRefresh::bannerEnded(bool /*downloaded*/) {
+  LinkImage* banner = banners_[bannerIndex_];
+  const bool shown =
+      banner != nullptr && guard_([&] { finishBanner(*banner, addresses_, place_); });
+  if (shown && bannerIndex_ + 1 < std::size(banners_)) {
+    startBanner(bannerIndex_ + 1);
+  } else {
+    bannersRunning_ = false;
+    bannersLoaded_ = shown;
+  }
+  reportIfSettled();
+}
+
+void PromotionRefresh::reportIfSettled() {
+  if (!running()) {
+    emit settled();
+  }
+}
+
+}  // namespace vornaxel::promo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "promo/load_banner.h"
+#include "promo/promo_place.h"
+#include "promo/setting_access.h"
+
+class QNetworkAccessManager;
+
+namespace vornaxel {
+class LinkImage;
+}
+
+namespace vornaxel::promo {
+
+class FileDownload;
+
+// What a showing of the window does for the promotion, without ever making the window wait:
+// the settings file is downloaded at every showing; at the first, once that download has
+// ended either way, each banner in turn reads its addresses and downloads its picture, then
+// shows the new picture, else the cached copy, else the fallback. A banner whose picture
+// cannot be loaded stops the turn, and the next showing tries again.
+//
+// The network objects are made at the first refresh(), so that nothing of the network or TLS
+// loads before the window is up. Destroying the object, or quitting the application, ends
+// every running download: no file is half replaced and no temporary file stays.
+class PromotionRefresh : public QObject {
+  Q_OBJECT
+
+ public:
+  // Runs one step that may throw; false when it did (and the error has been shown).
+  using Guard = std::function<bool(const std::function<void()>& step)>;
+
+  PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanner, Guard guard,
+                   QObject* parent = nullptr);
+  ~PromotionRefresh() override;
+
+  void setPlace(const PromoPlace& place) { place_ = place; }
+  // One showing of the window. While the previous showing's settings download still runs,
+  // that one counts for this showing too.
+  void refresh();
+  bool running() const;
+  bool bannersLoaded() const { return bannersLoaded_; }
+
+ signals:
+  // Every download this object started has ended and its outcome is shown.
+  void settled();
+
+ private:
+  void settingsEnded();
+  void startBanner(std::size_t index);
+  void bannerEnded(bool downloaded);
+  void stop();
+  void reportIfSettled();
+
+  QPointer<LinkImage> banners_[2];
+  Guard guard_;
+  PromoPlace place_;
+  std::unique_ptr<QNetworkAccessManager> network_;
+  std::unique_ptr<FileDownload> settingsDownload_;
+  std::unique_ptr<FileDownload> pictureDownload_;
+  SettingsFile settings_;
+  BannerAddresses addresses_;
+  std::size_t bannerIndex_ = 0;
+  bool bannersRunning_ = false;
+  bool bannersLoaded_ = false;
+};
+
+}  // namespace vornaxel::promo
