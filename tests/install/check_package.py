@@ -19,7 +19,7 @@ EXPECTED_FILES = {
 
 # Libraries the program links; the package must name each (found by dpkg-shlibdeps), plus the
 # X11 platform plugin Qt loads at run time.
-EXPECTED_DEPENDS = ["libc6", "libcurl4", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+EXPECTED_DEPENDS = ["libc6", "libqt6core6", "libqt6gui6", "libqt6network6", "libqt6widgets6",
                     "libstdc++6", "zlib1g", "qt6-qpa-plugins"]
 
 
@@ -63,6 +63,8 @@ class Package(unittest.TestCase):
         depends = [d.strip().split(" ")[0] for d in self.fields.get("Depends", "").split(",")]
         for package in EXPECTED_DEPENDS:
             self.assertIn(package, depends)
+        # Downloads go through Qt; nothing may pull a second HTTP stack back in.
+        self.assertFalse([d for d in depends if d.startswith("libcurl")], depends)
         # Versions come from the libraries' symbol files, not from guesses.
         self.assertRegex(self.fields["Depends"], r"libqt6widgets6 \(>= [0-9.]+\)")
 
