@@ -184,14 +184,12 @@ void RantWindow::resetAnswers() {
 }
 
 void RantWindow::copyRant() {
-  const QString text = ui->rantPane->toPlainText();
+  const QString text = ui->rantPane->textWithCrLf();
   // With nothing to copy, the pane and the clipboard stay as they are.
   if (text.isEmpty()) {
     return;
   }
-  QString withCrLf = text;
-  withCrLf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  QApplication::clipboard()->setText(withCrLf);
+  QApplication::clipboard()->setText(text);
   QTextCursor cursor = ui->rantPane->textCursor();
   cursor.movePosition(QTextCursor::End);
   ui->rantPane->setTextCursor(cursor);
