@@ -2,8 +2,8 @@
 // included. The input is a picture file; its name's extension follows its first bytes, so each
 // reader gets inputs shaped for it. A BannerLoadError is the expected answer to a bad picture;
 // a picture that loads must lie within the caps, and an animation plays a few frames.
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMovie>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -34,7 +34,9 @@ bool withinCaps(QSize size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static QCoreApplication app(*argc, *argv);  // for the image reader plugins
+  // The image reader plugins and the animation's pixmaps need the application (offscreen).
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(*argc, *argv);
   folder = new QTemporaryDir;
   return 0;
 }

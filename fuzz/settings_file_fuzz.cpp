@@ -4,6 +4,7 @@
 // back and leave every other key's value as it was.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -65,7 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& name : before.sectionNames()) {
     for (const auto& entry : before.entries(name)) {
       if (sameName(name, section) && sameName(entry.first, key)) continue;
-      if (before.value(name, entry.first) != after.value(name, entry.first)) std::abort();
+      if (before.value(name, entry.first) != after.value(name, entry.first)) {
+        std::fprintf(stderr, "write of [%s] %s changed [%s] %s\n", section.c_str(), key.c_str(),
+                     name.c_str(), entry.first.c_str());
+        std::abort();
+      }
     }
   }
   // What was written still reads as a settings file, so the next write is accepted.

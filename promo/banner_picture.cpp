@@ -29,9 +29,10 @@ QByteArray readerFormatFor(const QByteArray& extension) {
 }
 
 // A GIF's frames are drawn onto its logical screen, whatever size the frames themselves have,
-// so the screen is what a showing costs. Empty when the bytes hold no GIF header.
+// so the screen is what a showing costs. The GIF reader takes bytes 6 to 9 for the screen
+// whatever the signature before them says. Empty when the bytes are too short to hold one.
 QSize gifLogicalScreen(const QByteArray& data) {
-  if (data.size() < 10 || !data.startsWith("GIF8")) {
+  if (data.size() < 10) {
     return {};
   }
   const auto byteAt = [&](int i) { return static_cast<unsigned char>(data[i]); };

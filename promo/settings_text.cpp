@@ -31,7 +31,10 @@ std::string_view trimmed(std::string_view s) {
 
 // One line of the text as the reader sees it.
 struct Line {
-  enum Kind { Blank, Comment, Section, Entry, Other } kind = Other;
+  // BrokenSection: "[" without "]". The reader skips the line but files the entries after it,
+  // up to the next header, under a name made of the text in between, which holds a line
+  // break and so never matches a name we write.
+  enum Kind { Blank, Comment, Section, BrokenSection, Entry, Other } kind = Other;
   std::size_t begin = 0;       // first byte
   std::size_t contentEnd = 0;  // where the line break starts
   std::size_t end = 0;         // after the line break
@@ -52,6 +55,8 @@ Line classify(std::string_view text, std::size_t begin, std::size_t contentEnd, 
     if (close != std::string_view::npos) {
       line.kind = Line::Section;
       line.name = trimmed(body.substr(1, close - 1));
+    } else {
+      line.kind = Line::BrokenSection;
     }
   } else if (const std::size_t equals = content.find('='); equals != std::string_view::npos) {
     const std::string_view key = trimmed(content.substr(0, equals));
@@ -160,7 +165,10 @@ std::string withSettingValue(std::string_view text, std::string_view section, st
   bool inSection = false;
   bool inFirstBlock = false;
   for (const Line& line : lines) {
-    if (line.kind == Line::Section) {
+    if (line.kind == Line::BrokenSection) {
+      inSection = false;
+      inFirstBlock = false;
+    } else if (line.kind == Line::Section) {
       inSection = sameName(line.name, section);
       inFirstBlock = inSection && sectionHeader == nullptr;
       if (inFirstBlock) {

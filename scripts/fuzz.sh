@@ -3,7 +3,7 @@
 # $BUILD_DIR), seeds each corpus from fuzz/seeds/NAME (the skin loader's from small skins and the
 # embedded one) and fuzzes each harness for $FUZZ_SECONDS seconds (default 120). Name harnesses
 # as arguments to run only those (e.g. scripts/fuzz.sh gbk_text_fuzz). A campaign's log and any
-# crashing input land in build-fuzz/fuzz/NAME/; the run fails when any campaign finds one.
+# crashing input land in build-fuzz/fuzz-runs/NAME/; the run fails when any campaign finds one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -24,7 +24,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 failed=0
 for name in "${harnesses[@]}"; do
-  work="$build_dir/fuzz/$name"
+  work="$build_dir/fuzz-runs/$name"
+  rm -rf "$work/findings"
   mkdir -p "$work/corpus" "$work/findings"
   if [ "$name" = skin_loader_fuzz ]; then
     "$build_dir/fuzz/skin_fuzz_seeds" "$work/corpus"

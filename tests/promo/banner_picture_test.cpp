@@ -82,6 +82,8 @@ TEST_F(BannerPictureTest, PicturesBeyondTheCapsAreBrokenPictures) {
       {"wide GIF canvas with small frames", "wide.gif", fixtureBytes("wide-canvas.gif")},
       {"GIF screen one pixel too wide", "screen.gif", gifWithScreen({4097, 16})},
       {"GIF screen one pixel too tall", "tall.gif", gifWithScreen({16, 4097})},
+      {"wide GIF screen behind another signature", "odd.gif",
+       gifWithScreen({14393, 60}).replace(0, 6, QByteArray("GIFa\x1E\x00", 6))},
       {"30000 x 30000 JPEG header", "bomb.jpg", jpegClaiming({30000, 30000})},
       {"30000 x 30000 BMP header", "bomb.bmp", bmpClaiming({30000, 30000})},
       {"decodable BMP one pixel too wide", "wide.bmp", encoded(solid({4097, 1}), "bmp")},
