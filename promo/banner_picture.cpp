@@ -98,6 +98,10 @@ BannerPicture loadBannerPicture(const std::string& file) {
     fail(path, QStringLiteral("图片内容无法按 %1 格式读取（%2）")
                    .arg(QString::fromLatin1(format), reader.errorString()));
   }
+  // A header the reader could not size beforehand still decodes under the allocation limit.
+  if (!withinCaps(first.size())) {
+    failTooLarge(path, first.size());
+  }
 
   BannerPicture picture;
   if (format == "gif" && frames > 1) {

@@ -69,19 +69,49 @@ Line classify(std::string_view text, std::size_t begin, std::size_t contentEnd, 
   return line;
 }
 
+std::size_t lineContentEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && !isLineBreak(text[at])) ++at;
+  return at;
+}
+
+std::size_t afterLineBreak(std::string_view text, std::size_t at) {
+  if (at < text.size()) {
+    at += (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1;
+  }
+  return at;
+}
+
+// A "[" with nothing after it on its line: the reader looks for the name past the line break,
+// on the next line that is not blank, and takes that whole line as the header, or as a broken
+// one when it holds no "]".
+Line bracketAcrossLines(std::string_view text, std::size_t begin, std::size_t contentEnd) {
+  std::size_t nameBegin = contentEnd;
+  while (nameBegin < text.size() && (isSpace(text[nameBegin]) || isLineBreak(text[nameBegin]))) {
+    ++nameBegin;
+  }
+  const std::size_t end = lineContentEnd(text, nameBegin);
+  Line line{Line::BrokenSection, begin, end, afterLineBreak(text, end), {}, 0};
+  const std::size_t close = text.substr(nameBegin, end - nameBegin).find(']');
+  if (close != std::string_view::npos) {
+    line.kind = Line::Section;
+    line.name = trimmed(text.substr(nameBegin, close));
+  }
+  return line;
+}
+
 // Line breaks are CR LF, LF or a lone CR, as the reader takes them.
 std::vector<Line> splitLines(std::string_view text) {
   std::vector<Line> lines;
   std::size_t begin = 0;
   while (begin < text.size()) {
-    std::size_t contentEnd = begin;
-    while (contentEnd < text.size() && !isLineBreak(text[contentEnd])) ++contentEnd;
-    std::size_t end = contentEnd;
-    if (end < text.size()) {
-      end += (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
+    const std::size_t contentEnd = lineContentEnd(text, begin);
+    Line line = classify(text, begin, contentEnd, afterLineBreak(text, contentEnd));
+    if (line.kind == Line::BrokenSection &&
+        trimmed(text.substr(begin, contentEnd - begin)).size() == 1) {
+      line = bracketAcrossLines(text, begin, contentEnd);
     }
-    lines.push_back(classify(text, begin, contentEnd, end));
-    begin = end;
+    lines.push_back(line);
+    begin = line.end;
   }
   return lines;
 }
@@ -198,11 +228,21 @@ std::string withSettingValue(std::string_view text, std::string_view section, st
     out += text.substr(lastOfFirstBlock->end);
     return out;
   }
+  const std::string header = "[" + std::string(section) + "]" + std::string(lineEnd);
+  // A "[" left alone at the end would take the new header for its name: go before it.
+  if (!lines.empty() && lines.back().kind == Line::BrokenSection) {
+    const Line& last = lines.back();
+    const std::size_t firstLineEnd = lineContentEnd(text, last.begin);
+    if (trimmed(text.substr(last.begin, firstLineEnd - last.begin)).size() == 1) {
+      return std::string(text.substr(0, last.begin)) + header + entry +
+             std::string(text.substr(last.begin));
+    }
+  }
   std::string out(text);
   if (!out.empty() && !isLineBreak(out.back())) {
     out += lineEnd;
   }
-  out += "[" + std::string(section) + "]" + std::string(lineEnd) + entry;
+  out += header + entry;
   return out;
 }
 

@@ -131,6 +131,10 @@ TEST_F(SettingAccess, WriteChangesOnlyTheValueItSets) {
        "[s]\na=1\n[t]\n[S]\nk=" + stored("z") + "\nk=2\n"},
       {"lone CR line ends", "[s]\rk=1\r", "s", "j", "q", "[s]\rk=1\rj=" + stored("q") + "\r"},
       {"empty file", "", "s", "k", "e", "[s]\nk=" + stored("e") + "\n"},
+      {"a lone [ at the end stays last", "[a]\nk=1\n[", "b", "k", "y",
+       "[a]\nk=1\n[b]\nk=" + stored("y") + "\n["},
+      {"a lone [ takes the next line for its name", "[\n\nt]\nk=1\n", "t", "j", "w",
+       "[\n\nt]\nk=1\nj=" + stored("w") + "\n"},
       {"a header without ] ends the section for the reader", "[s]\na=1\n[t\nb=2\n", "s", "k", "f",
        "[s]\na=1\nk=" + stored("f") + "\n[t\nb=2\n"},
   };
