@@ -206,7 +206,7 @@ void RantWindow::resetAnswers() {
   ui->rantPane->appendLine(usageLine());
 }
 
-QString RantWindow::rantText() const { return ui->rantPane->toPlainText(); }
+QString RantWindow::rantText() const { return ui->rantPane->textWithCrLf(); }
 
 void RantWindow::copyRant() {
   const QString text = rantText();
@@ -214,9 +214,7 @@ void RantWindow::copyRant() {
   if (text.isEmpty()) {
     return;
   }
-  QString withCrLf = text;
-  withCrLf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  QApplication::clipboard()->setText(withCrLf);
+  QApplication::clipboard()->setText(text);
   QTextCursor cursor = ui->rantPane->textCursor();
   cursor.movePosition(QTextCursor::End);
   ui->rantPane->setTextCursor(cursor);

@@ -18,6 +18,11 @@ class BannerLoadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Caps on a picture's canvas (each side) and on the memory one decoded frame needs; a picture
+// beyond either is a broken picture. A GIF is measured by its logical screen.
+inline constexpr int kBannerPictureMaxSide = 4096;
+inline constexpr int kBannerPictureMaxDecodeMb = 64;
+
 struct BannerPicture {
   QImage still;                   // set when the picture has one frame
   std::unique_ptr<QMovie> movie;  // set instead for a GIF of several frames
@@ -25,7 +30,8 @@ struct BannerPicture {
 
 // `file` is a local 8-bit path. Extensions, without regard to case: bmp, ico, emf, wmf, gif,
 // jpg, jpeg. Throws BannerLoadError for any other extension, for a format this platform has no
-// reader for (emf, wmf here) and for content that does not decode as the extension says.
+// reader for (emf, wmf here), for a picture beyond the caps above and for content that does not
+// decode as the extension says.
 BannerPicture loadBannerPicture(const std::string& file);
 
 // True when loadBannerPicture would load `file`: the check a downloaded picture passes before

@@ -1,12 +1,15 @@
 #include "promo/setting_access.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include "common/checked_save_file.h"
 #include "common/ini_document.h"
 #include "common/local_path.h"
 #include "promo/settings_codec.h"
+#include "promo/settings_text.h"
 #include "vornaxel/config.h"
 
 namespace vornaxel::promo {
@@ -30,26 +33,69 @@ Load loadIni(IniDocument& ini, const QString& path) {
   return ini.parse(data) ? Load::Loaded : Load::Unreadable;
 }
 
-bool saveIni(const IniDocument& ini, const QString& path) {
-  const std::optional<std::string> text = ini.text();
-  return text && replaceFileContents(path, QByteArrayView(text->data(), text->size()));
+std::string utf8Path(const QString& path) { return path.toUtf8().toStdString(); }
+
+enum class Read { Read, Missing, Unreadable };
+
+Read readWhole(const QString& path, QByteArray& bytes) {
+  if (!QFileInfo::exists(path)) {
+    return QFileInfo(path).isSymLink() ? Read::Unreadable : Read::Missing;
+  }
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    return Read::Unreadable;
+  }
+  bytes = file.readAll();
+  return file.error() == QFileDevice::NoError ? Read::Read : Read::Unreadable;
 }
 
-std::string utf8Path(const QString& path) { return path.toUtf8().toStdString(); }
+// How long a writer waits for another one to finish with the same file.
+constexpr int kWriterWaitMs = 20000;
 
 }  // namespace
 
 void writeSetting(const std::string& iniFile, const std::string& section, const std::string& key,
                   const std::string& value) {
-  const QString path = fromLocalPath(iniFile);
-  IniDocument ini;
-  // Writing over a file we could not read would throw away everything else in it.
-  if (loadIni(ini, path) == Load::Unreadable) {
-    throw SettingsWriteError("cannot read settings file \"" + utf8Path(path) + "\" to update it");
+  if (auto reason = unholdableSectionName(section)) {
+    throw SettingsNameError(*reason);
   }
-  if (!ini.setValue(section, key, scrambleValue(value, config::kScrambleKey)) ||
-      !saveIni(ini, path)) {
-    throw SettingsWriteError("cannot write settings file \"" + utf8Path(path) + "\"");
+  if (auto reason = unholdableKeyName(key)) {
+    throw SettingsNameError(*reason);
+  }
+  const QString path = fromLocalPath(iniFile);
+  const auto failure = [&](const std::string& what) {
+    return SettingsWriteError(what + " \"" + utf8Path(path) + "\"");
+  };
+
+  // The lock spans reading, editing and replacing, so two writers take turns.
+  QLockFile lock(path + QStringLiteral(".lock"));
+  if (!QFileInfo(path).absoluteDir().exists() || !lock.tryLock(kWriterWaitMs)) {
+    throw failure("cannot lock settings file");
+  }
+
+  QByteArray old;
+  const Read read = readWhole(path, old);
+  // Writing over a file we could not read, or one that is no settings file, would throw
+  // away what it holds.
+  if (read == Read::Unreadable) {
+    throw failure("cannot read settings file to update it:");
+  }
+  if (!readsAsSettingsText(old)) {
+    throw failure("not a settings file, left untouched:");
+  }
+
+  const std::string stored = scrambleValue(value, config::kScrambleKey);
+  const std::string text =
+      withSettingValue(std::string_view(old.constData(), static_cast<std::size_t>(old.size())),
+                       section, key, stored);
+  IniDocument written;
+  if (!written.parse(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))) ||
+      written.value(section, key) != stored) {
+    throw failure("the value would not read back from settings file");
+  }
+  if (!replaceFileContents(path,
+                           QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
+    throw failure("cannot write settings file");
   }
 }
 

@@ -19,6 +19,13 @@ class SettingsWriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Raised when a section or key name cannot be held by the file, so that the program would
+// never read the value back; what() says why (UTF-8).
+class SettingsNameError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 // Longest stored text a read sees; longer ones are cut, as the profile-string buffer did.
 inline constexpr std::size_t kStoredValueReadLimit = 2047;
 
@@ -39,7 +46,10 @@ class SettingsFile {
 };
 
 // Scrambles `value` and stores it under section/key, creating the file, the section and the
-// key as needed and keeping everything else. Throws SettingsWriteError when the write fails.
+// key as needed and keeping every other line byte for byte. Writers in other processes wait
+// for each other, so none loses another's value. Throws SettingsNameError for a name the file
+// cannot hold, and SettingsWriteError, the file left as it was, when the file exists but does
+// not read as a settings file or when the write cannot be carried out in full.
 void writeSetting(const std::string& iniFile, const std::string& section, const std::string& key,
                   const std::string& value);
 

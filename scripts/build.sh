@@ -8,5 +8,6 @@ bash scripts/install-deps.sh
 build_dir="${BUILD_DIR:-build}"
 extra=()
 [ -n "${BUILD_TYPE:-}" ] && extra+=("-DCMAKE_BUILD_TYPE=$BUILD_TYPE")
+command -v ccache >/dev/null && extra+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --preset dev -B "$build_dir" "${extra[@]}" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

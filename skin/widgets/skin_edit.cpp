@@ -1,5 +1,7 @@
 #include "skin/widgets/skin_edit.h"
 
+#include <limits>
+
 #include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
 
@@ -11,6 +13,8 @@ SkinEdit::SkinEdit(QWidget* parent)
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::black);
   setPalette(pal);
+  // An answer may be as long as the person likes; the line edit would cut it at 32767.
+  setMaxLength(std::numeric_limits<int>::max());
 }
 
 std::string SkinEdit::gbkText() const { return toGbk(text()); }

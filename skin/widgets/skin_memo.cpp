@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
@@ -32,10 +33,14 @@ SkinMemo::SkinMemo(QWidget* parent)
   setTabChangesFocus(true);
 }
 
-std::string SkinMemo::gbkText() const {
-  QString text = toPlainText();
-  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  return toGbk(text);
+std::string SkinMemo::gbkText() const { return toGbk(textWithCrLf()); }
+
+QString SkinMemo::textWithCrLf() const {
+  // toPlainText() turns no-break spaces into spaces and U+2028 into line breaks; the raw text
+  // keeps both and marks only the ends of lines, with U+2029.
+  QString text = document()->toRawText();
+  text.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+  return text;
 }
 
 void SkinMemo::clearText() { clear(); }

@@ -19,6 +19,8 @@ class SkinMemo : public QPlainTextEdit {
   explicit SkinMemo(QWidget* parent = nullptr);
 
   std::string gbkText() const;
+  // Every character as typed (no-break spaces and U+2028 included), each line ending in CR LF.
+  QString textWithCrLf() const;
   void clearText();
   // Adds one line at the end, starting a new line first if the text does not end with one.
   void appendLine(const std::string& gbkLine);

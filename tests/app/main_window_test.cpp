@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "app/main_window.h"
@@ -148,6 +149,46 @@ TEST_F(MainWindowTest, CopyPutsThePaneOnTheClipboardAndLeavesThePaneAlone) {
   memo->setPlainText(QStringLiteral("改过的\n"));
   window->rantMenu()->actions().at(0)->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("改过的\r\n"));
+}
+
+// The clipboard gets the pane's characters one for one; only line ends become CR LF.
+TEST_F(MainWindowTest, CopyKeepsEveryCharacterOfThePane) {
+  struct Case {
+    const char* name;
+    QString pane, clipboard;
+  };
+  const QChar nbsp(0x00A0), lineSeparator(0x2028), bom(0xFEFF);
+  const Case cases[] = {
+      {"no-break space", QString("a") + nbsp + "b\n", QString("a") + nbsp + "b\r\n"},
+      {"line separator", QString("a") + lineSeparator + "b\n",
+       QString("a") + lineSeparator + "b\r\n"},
+      {"leading U+FEFF, tab, no final line end", QString(bom) + "x\ty", QString(bom) + "x\ty"},
+      {"empty lines", "\n\n", "\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    memo->setPlainText(c.pane);
+    window->rantMenu()->actions().at(0)->trigger();  // 复制
+    EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
+    EXPECT_EQ(
+        memo->document()->toRawText().replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n')),
+        c.pane);
+  }
+}
+
+// Long answers, typed into the real window, reach the rant whole.
+TEST_F(MainWindowTest, AnswersTakeAnyLength) {
+  showActive();
+  const QString longAnswer(40000, QLatin1Char('x'));
+  SkinEdit* profession = child<SkinEdit>("professionEdit");
+  profession->setFocus();
+  QInputMethodEvent event;
+  event.setCommitString(longAnswer);
+  QApplication::sendEvent(profession, &event);
+  QTest::keyClicks(profession, "yz");
+  EXPECT_EQ(profession->text(), longAnswer + "yz");
+  click("composeButton");
+  EXPECT_NE(memo->gbkText().find(toGbk(longAnswer + "yz")), std::string::npos);
 }
 
 TEST_F(MainWindowTest, CopyOnAnEmptyPaneChangesNothing) {

@@ -20,3 +20,38 @@ TEST(GbkText, CharactersBeyondGbkSurviveTheRoundTrip) {
   ASSERT_EQ(bytes.size(), 6u);  // four-byte GB18030 sequence, then a GBK pair
   EXPECT_EQ(fromGbk(bytes), emoji);
 }
+
+// Texts at the edges of a conversion: where a byte-order mark would sit and where a read limit
+// cuts a character in half.
+TEST(GbkText, EdgeTextsConvertCharacterForCharacter) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    QString text;
+  };
+  const QString bom(QChar(0xFEFF));
+  const QString replacement(QChar(0xFFFD));
+  const Case cases[] = {
+      {"leading U+FEFF", std::string("\x84\x31\x95\x33", 4) + "a", bom + "a"},
+      {"U+FEFF alone", std::string("\x84\x31\x95\x33", 4), bom},
+      {"two U+FEFF", std::string("\x84\x31\x95\x33\x84\x31\x95\x33", 8), bom + bom},
+      {"cut two-byte character", std::string("a\xB3", 2), "a" + replacement},
+      {"cut four-byte character", std::string("a\x84\x31\x95", 4), "a" + replacement},
+      {"four-byte character cut after two", std::string("a\x84\x31", 3), "a" + replacement},
+      {"lead byte after a whole pair", std::string("\xB3\xCC\xB3", 3),
+       QString::fromUtf8("程") + replacement},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fromGbk(c.bytes), c.text);
+  }
+  for (const QString& text : {bom + "a", bom, bom + bom, QString("a") + bom}) {
+    EXPECT_EQ(fromGbk(toGbk(text)), text);
+  }
+}
+
+TEST(GbkText, EachCallStandsAlone) {
+  // A cut-off character must not carry over into the next conversion.
+  EXPECT_EQ(fromGbk("\xB3"), QString(QChar(0xFFFD)));
+  EXPECT_EQ(fromGbk("\xCC"), QString(QChar(0xFFFD)));
+}

@@ -99,6 +99,54 @@ TEST_F(SettingAccess, WriteKeepsTheRestOfTheFile) {
   EXPECT_TRUE(text.contains("a=1")) << text.toStdString();
 }
 
+// A write changes one value and nothing else: comments, lines the reader skips, spacing,
+// other spellings and line ends stay byte for byte.
+TEST_F(SettingAccess, WriteChangesOnlyTheValueItSets) {
+  const auto stored = [](const char* plain) {
+    return QByteArray::fromStdString(scrambleValue(plain, config::kScrambleKey));
+  };
+  const QByteArray maker =
+      "; maker's file\r\n[QzvPath]\r\n  FName1 = 00 \r\nno equals sign\r\n\r\n# note\r\n"
+      "[qzvlink]\r\nfname1=AB";
+  const struct {
+    const char* name;
+    QByteArray before;
+    std::string section, key;
+    const char* value;
+    QByteArray after;
+  } cases[] = {
+      {"replace keeps the key's spelling and spacing", maker, "qzvpath", "fname1", "v",
+       "; maker's file\r\n[QzvPath]\r\n  FName1 =" + stored("v") +
+           "\r\nno equals sign\r\n\r\n# note\r\n[qzvlink]\r\nfname1=AB"},
+      {"new key after the section's last entry, line end of the file", maker, "qzvlink", "fname2",
+       "w",
+       "; maker's file\r\n[QzvPath]\r\n  FName1 = 00 \r\nno equals sign\r\n\r\n# note\r\n"
+       "[qzvlink]\r\nfname1=AB\r\nfname2=" +
+           stored("w") + "\r\n"},
+      {"new key right after the header of an empty section", "[a]\n[b]\nk=1\n", "a", "k", "x",
+       "[a]\nk=" + stored("x") + "\n[b]\nk=1\n"},
+      {"new section at the end", "[a]\nk=1", "b", "k", "y",
+       "[a]\nk=1\n[b]\nk=" + stored("y") + "\n"},
+      {"first of duplicates, in a second block", "[s]\na=1\n[t]\n[S]\nk=1\nk=2\n", "s", "k", "z",
+       "[s]\na=1\n[t]\n[S]\nk=" + stored("z") + "\nk=2\n"},
+      {"lone CR line ends", "[s]\rk=1\r", "s", "j", "q", "[s]\rk=1\rj=" + stored("q") + "\r"},
+      {"empty file", "", "s", "k", "e", "[s]\nk=" + stored("e") + "\n"},
+      {"a lone [ at the end stays last", "[a]\nk=1\n[", "b", "k", "y",
+       "[a]\nk=1\n[b]\nk=" + stored("y") + "\n["},
+      {"a lone [ takes the next line for its name", "[\n\nt]\nk=1\n", "t", "j", "w",
+       "[\n\nt]\nk=1\nj=" + stored("w") + "\n"},
+      {"a header without ] ends the section for the reader", "[s]\na=1\n[t\nb=2\n", "s", "k", "f",
+       "[s]\na=1\nk=" + stored("f") + "\n[t\nb=2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeText("SetConfig.ini", c.before);
+    writeSetting(path("SetConfig.ini"), c.section, c.key, c.value);
+    EXPECT_EQ(readText("SetConfig.ini"), c.after);
+    EXPECT_EQ(read(path("SetConfig.ini"), c.section, c.key), c.value);
+  }
+}
+
 TEST_F(SettingAccess, ReadsHandWrittenFilesLikeTheProfileFunctions) {
   const QByteArray stored = QByteArray::fromStdString(scrambleValue("abc", config::kScrambleKey));
   const QByteArrayList lines = {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "skin/skin_container.h"
@@ -94,6 +98,51 @@ TEST_F(PackerFixture, RefusesMissingOrBrokenFiles) {
   EXPECT_THROW(packSkinFolder(dir.path()), SkinError);
   QDir(dir.path()).remove("skin.ini");
   EXPECT_THROW(packSkinFolder(dir.path()), SkinError);
+}
+
+// Each kind of name that must not be read: the packer refuses it at once, without blocking.
+TEST_F(PackerFixture, ReadsOnlyRegularFilesInsideItsFolder) {
+  const QString skin = dir.filePath("skin");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("skin"));
+  write("outside.bmp", test::makeBmp(3, 3, 24));
+  for (const char* name : {"skin.ini", "main.bmp", "mask.bmp", "b.bmp"}) {
+    ASSERT_TRUE(QFile::copy(dir.filePath(name), skin + "/" + name));
+  }
+  struct Case {
+    const char* name;
+    std::function<void(const QString& path)> make;  // makes skin/a.bmp or names another file
+    QByteArray listedName;
+  };
+  const auto listing = [&](const QByteArray& name) {
+    QByteArray ini(kIni);
+    ini.replace("1=a.bmp", "1=" + name);
+    QFile file(skin + "/skin.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ini);
+  };
+  const Case cases[] = {
+      {"FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(p.toLocal8Bit(), 0600), 0); }, "a.bmp"},
+      {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, "a.bmp"},
+      {"link to a file outside",
+       [&](const QString& p) { ASSERT_TRUE(QFile::link(dir.filePath("outside.bmp"), p)); },
+       "a.bmp"},
+      {"relative name leading out", [](const QString&) {}, "../outside.bmp"},
+      {"absolute name", [](const QString&) {}, dir.filePath("outside.bmp").toLocal8Bit()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString target = skin + "/a.bmp";
+    QFileInfo(target).isDir() ? void(QDir(target).removeRecursively())
+                              : void(QFile::remove(target));
+    c.make(target);
+    listing(c.listedName);
+    EXPECT_THROW(packSkinFolder(skin), SkinError);
+  }
+  // The same folder with a real a.bmp packs.
+  QFile::remove(skin + "/a.bmp");
+  ASSERT_TRUE(QFile::copy(dir.filePath("a.bmp"), skin + "/a.bmp"));
+  listing("a.bmp");
+  EXPECT_FALSE(packSkinFolder(skin).isEmpty());
 }
 
 TEST(CrLfLines, EveryLineEndsInCrLf) {

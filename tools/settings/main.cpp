@@ -4,13 +4,17 @@
 //   vornaxel-settings set FILE SECTION KEY VALUE
 //   vornaxel-settings get FILE SECTION KEY
 //
-// Texts on the command line are UTF-8; in the file they are GBK, scrambled.
+// Texts on the command line are UTF-8; in the file they are GBK, scrambled. Exit codes: 0 done,
+// 1 the file could not be read or written (it is then left as it was), 2 a misuse: a bad
+// command, an argument that is not UTF-8 or a name the file cannot hold.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "common/gbk_text.h"
@@ -34,12 +38,32 @@ int usage(const char* problem) {
   return kUsageError;
 }
 
+// The arguments as UTF-8, or nullopt when one is not: a byte that is no UTF-8 would otherwise
+// turn silently into U+FFFD, in a value or in the file's name.
+std::optional<QStringList> utf8Arguments(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    QString arg = decoder.decode(QByteArrayView(argv[i]));
+    if (decoder.hasError()) {
+      return std::nullopt;
+    }
+    args.push_back(std::move(arg));
+  }
+  return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::optional<QStringList> utf8Args = utf8Arguments(argc, argv);
+  if (!utf8Args) {
+    return usage("an argument is not valid UTF-8");
+  }
+  const QStringList& args = *utf8Args;
   // Only for the text codecs of Qt Core; no event loop runs.
   QCoreApplication app(argc, argv);
-  const QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty()) {
     return usage("no command given");
   }
@@ -65,7 +89,11 @@ int main(int argc, char** argv) {
       if (value.find('\0') != std::string::npos) {
         return usage("VALUE must not hold a NUL character");
       }
-      vornaxel::promo::writeSetting(file, section, key, value);
+      try {
+        vornaxel::promo::writeSetting(file, section, key, value);
+      } catch (const vornaxel::promo::SettingsNameError& error) {
+        return usage(error.what());
+      }
       return 0;
     }
     if (!QFileInfo(args[1]).isFile()) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "skin/skin_container.h"
 #include "skin/skin_error.h"
@@ -12,17 +13,24 @@ namespace vornaxel {
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-  QFile file(path);
+// Only a regular file that lies inside the skin folder, links resolved: a FIFO would block the
+// build for ever, and a name such as "../x.bmp" would pack a file from elsewhere.
+QByteArray readFile(const QDir& folder, const QString& name) {
+  const QFileInfo info(folder.filePath(name));
+  const QString inside = folder.canonicalPath() + QLatin1Char('/');
+  if (!info.isFile() || !info.canonicalFilePath().startsWith(inside)) {
+    throw SkinError("not a regular file inside the skin folder: " + name.toStdString());
+  }
+  QFile file(info.canonicalFilePath());
   if (!file.open(QIODevice::ReadOnly)) {
-    throw SkinError("cannot read " + path.toStdString());
+    throw SkinError("cannot read " + info.filePath().toStdString());
   }
   return file.readAll();
 }
 
 QByteArray readPicture(const QDir& folder, const std::string& name) {
   if (name.empty()) return {};
-  QByteArray bmp = readFile(folder.filePath(QString::fromLocal8Bit(name.c_str())));
+  QByteArray bmp = readFile(folder, QString::fromLocal8Bit(name.c_str()));
   if (bmpFileLength(bmp) != bmp.size()) {
     throw SkinError(name + " is not a whole BMP file");
   }
@@ -50,7 +58,7 @@ QByteArray withCrLfLines(const QByteArray& text) {
 
 QByteArray packSkinFolder(const QString& folderPath) {
   const QDir folder(folderPath);
-  const QByteArray text = withCrLfLines(readFile(folder.filePath("skin.ini")));
+  const QByteArray text = withCrLfLines(readFile(folder, QStringLiteral("skin.ini")));
   const SkinText skinText = SkinText::parse(text);
   for (const char* required : {"VERSION", "PICTURES", "FORMINFO", "SKINOBJECTS", "SKINCONTROLS"}) {
     if (!skinText.section(required)) {
