@@ -116,7 +116,9 @@ TEST_F(BannerPictureTest, BrokenCachedPictureStillRaisesTheError) {
   writeSetting(settingsFilePath(place), "qzvpath", "fname1", "http://127.0.0.1:1/top.gif");
   put("fname1.gif", fixtureBytes("wide-canvas.gif"));
   LinkImage banner;
-  EXPECT_THROW(loadBanner(banner, "fname1", "qzv", place), BannerLoadError);
+  const BannerAddresses addresses = beginBanner(banner, SettingsFile::load(settingsFilePath(place)),
+                                                "fname1", kProductCode, place);
+  EXPECT_THROW(finishBanner(banner, addresses, place), BannerLoadError);
   EXPECT_FALSE(banner.hasPicture());
 }
 
