@@ -1,7 +1,9 @@
 #include <QIcon>
+#include <QPixmap>
 
 #include "app/error_guard.h"
 #include "app/main_window.h"
+#include "common/image_of_format.h"
 
 int main(int argc, char** argv) {
   // Shaped, self-positioned windows need X11; a Wayland desktop that also offers it runs us there.
@@ -14,7 +16,8 @@ int main(int argc, char** argv) {
   app.setDesktopFileName(QStringLiteral("vornaxel"));
   QIcon icon;
   for (const char* size : {"16", "32", "48"}) {
-    icon.addFile(QStringLiteral(":/icon/vornaxel-%1.png").arg(QLatin1String(size)));
+    const QString file = QStringLiteral(":/icon/vornaxel-%1.png").arg(QLatin1String(size));
+    icon.addPixmap(QPixmap::fromImage(vornaxel::readImageOfFormat(file, "png")));
   }
   app.setWindowIcon(icon);
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/image_of_format.h"
 #include "skin/byte_reader.h"
 #include "skin/skin_container.h"
 #include "skin/skin_descriptions.h"
@@ -57,7 +58,7 @@ QImage decodeSkinBmp(QByteArrayView bmpFile) {
     throw SkinError("picture pixels run past its file");
   }
 
-  QImage image = QImage::fromData(file, "BMP");
+  QImage image = readImageOfFormat(file, "bmp");
   if (image.isNull()) throw SkinError("picture cannot be decoded");
   return image;
 }
