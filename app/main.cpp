@@ -2,6 +2,7 @@
 #include <QPixmap>
 
 #include "app/error_guard.h"
+#include "app/first_frame_stamp.h"
 #include "app/main_window.h"
 #include "common/image_of_format.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
 
   auto* window = new vornaxel::RantWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
+  vornaxel::stampFirstFrame(window);
   window->show();
   return app.exec();
 }
