@@ -1,10 +1,13 @@
 #include <QIcon>
+#include <QPixmap>
 
 #include "app/command_line.h"
 #include "app/error_guard.h"
+#include "app/first_frame_stamp.h"
 #include "app/first_paint_stamp.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
+#include "common/image_of_format.h"
 #include "vornaxel/config.h"
 
 int main(int argc, char** argv) {
@@ -23,13 +26,15 @@ int main(int argc, char** argv) {
   vornaxel::loadQtChineseTexts(app);
   QIcon icon;
   for (const char* size : {"16", "32", "48", "64", "128", "256"}) {
-    icon.addFile(QStringLiteral(":/icon/vornaxel-%1.png").arg(QLatin1String(size)));
+    const QString file = QStringLiteral(":/icon/vornaxel-%1.png").arg(QLatin1String(size));
+    icon.addPixmap(QPixmap::fromImage(vornaxel::readImageOfFormat(file, "png")));
   }
   app.setWindowIcon(icon);
 
   auto* window = new vornaxel::RantWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   vornaxel::stampFirstPaint(window);
+  vornaxel::stampFirstFrame(window);
   window->show();
   return app.exec();
 }

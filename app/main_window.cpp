@@ -19,6 +19,7 @@
 #include "rant/rant_composer.h"
 #include "skin/embedded_skin.h"
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/skin_font_scope.h"
 #include "skin/widgets/skinned_frame.h"
 #include "ui_main_window.h"
 #include "vornaxel/config.h"
@@ -43,7 +44,14 @@ RantWindow::RantWindow(QWidget* parent)
   setWindowTitle(QString::fromUtf8(kProgramTitle));
   setFont(controlFont(QStringLiteral("MS Sans Serif"), -11));
   client_ = new QWidget(this);
-  ui->setupUi(client_);
+  const WindowSkin skin = createWindowSkin(this);
+  skinList_ = skin.list;
+  skinStore_ = skin.store;
+  {
+    // Loaded first, so the controls are built in their skin's fonts.
+    const SkinFontScope skinFonts(skinStore_);
+    ui->setupUi(client_);
+  }
   client_->setGeometry(0, 0, kClientWidth, kClientHeight);
   takeUpSkin();
   promotion_ = new promo::PromotionRefresh(
@@ -73,11 +81,8 @@ RantWindow::RantWindow(QWidget* parent)
 
 RantWindow::~RantWindow() = default;
 
-// The skin loads while the layout is read; the frame and every skinned control take it up.
+// The frame and every skinned control take up the skin loaded with the layout.
 void RantWindow::takeUpSkin() {
-  const WindowSkin skin = createWindowSkin(this);
-  skinList_ = skin.list;
-  skinStore_ = skin.store;
   frame_ = new SkinnedFrame(this);
   frame_->setSkinData(skinStore_);
   ui->headerPanel->setSkinData(skinStore_);

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # Start-up time: from starting the process to its first painted frame, for the program and for
-# a bare Qt window showing one label, several runs each; prints the medians and their ratio.
+# a bare Qt window showing one label, several interleaved runs each; prints the medians, their
+# ratios and the memory each process holds once its first frame is up.
 #
 #   bench/startup_time.sh [BUILD_DIR] [RUNS]
 #
-# Both programs print "first-paint <ns>" (CLOCK_MONOTONIC) on their first paint when
-# VORNAXEL_PRINT_FIRST_PAINT is set. Runs on $DISPLAY, or on a private Xvfb with openbox when
+# With VORNAXEL_PRINT_FIRST_PAINT set, both programs print "first-paint <ns>" (CLOCK_MONOTONIC)
+# when the window itself is first painted, before its child controls, and "first-frame <ns>"
+# once that whole first frame, children included, is painted and handed to the window system:
+# the second is what a person sees. The resident memory is read from /proc as soon as the
+# first-frame line arrives. Runs on $DISPLAY, or on a private Xvfb with openbox when
 # no display is given. The program is built with its settings site pointing at a closed local
 # port, so its show-time download fails at once, as with the site unreachable.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build_dir="${1:-build-bench}"
-runs="${2:-9}"
+runs="${2:-15}"
 
-if [ ! -x "$build_dir/app/vornaxel" ] || [ ! -x "$build_dir/bench/bare_window/vornaxel_bare_window" ]; then
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNAXEL_BUILD_TESTS=OFF \
     -DVORNAXEL_SITE_BASE_ADDRESS=http://127.0.0.1:9/ >/dev/null
-  cmake --build "$build_dir" --target vornaxel vornaxel_bare_window
 fi
+# Always brought up to date, so the figures are those of the sources as they are.
+cmake --build "$build_dir" --target vornaxel vornaxel_bare_window >/dev/null
 
 cleanup=()
 scratch="$(mktemp -d)"
@@ -54,36 +59,56 @@ programs = {"vornaxel": (sys.argv[2], {}), "bare window": (sys.argv[3], {})}
 if os.path.exists(curl):
     programs["bare + curl"] = (sys.argv[3], {"LD_PRELOAD": curl})
 
+def resident_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
 def once(program):
+    """Milliseconds to the first paint and to the first whole frame, and MiB resident then."""
     path, extra = program
     env = dict(os.environ, VORNAXEL_PRINT_FIRST_PAINT="1", **extra)
     start = time.monotonic_ns()
     proc = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
                             text=True)
     try:
+        paint = None
         for line in proc.stdout:
             if line.startswith("first-paint "):
-                return (int(line.split()[1]) - start) / 1e6
-        raise SystemExit(f"{path} ended without painting")
+                paint = (int(line.split()[1]) - start) / 1e6
+            elif line.startswith("first-frame "):
+                frame = (int(line.split()[1]) - start) / 1e6
+                if paint is None:
+                    raise SystemExit(f"{path} finished a frame it never painted")
+                return paint, frame, resident_mib(proc.pid)
+        raise SystemExit(f"{path} ended without a whole first frame")
     finally:
         proc.terminate()
         proc.wait(timeout=10)
 
-times = {name: [] for name in programs}
+samples = {name: [] for name in programs}
 for program in programs.values():
     once(program)  # warm the file cache first
 # Interleaved, so a busy moment of the machine weighs on every program alike.
 for _ in range(runs):
     for name, program in programs.items():
-        times[name].append(once(program))
+        samples[name].append(once(program))
+
 medians = {}
 for name in programs:
-    medians[name] = statistics.median(times[name])
-    print(f"{name:12s} median {medians[name]:7.1f} ms  runs: " +
-          " ".join(f"{t:.1f}" for t in times[name]))
-print(f"ratio vornaxel / bare window: {medians['vornaxel'] / medians['bare window']:.2f}"
-      " (target: at most 1.5)")
+    paint, frame, rss = zip(*samples[name])
+    medians[name] = (statistics.median(paint), statistics.median(frame), statistics.median(rss))
+    print(f"{name:12s} first paint {medians[name][0]:7.1f} ms  whole frame {medians[name][1]:7.1f} ms"
+          f"  resident {medians[name][2]:6.1f} MiB")
+    print(f"{'':12s} whole-frame runs: " + " ".join(f"{t:.1f}" for t in frame))
+program, bare = medians["vornaxel"], medians["bare window"]
+print(f"ratio vornaxel / bare window: first paint {program[0] / bare[0]:.2f},"
+      f" whole frame {program[1] / bare[1]:.2f} (target: at most 1.3)")
+print(f"resident vornaxel - bare window: {program[2] - bare[2]:+.1f} MiB (target: at most +15)")
 if "bare + curl" in medians:
-    print(f"ratio vornaxel / bare window with libcurl loaded: "
-          f"{medians['vornaxel'] / medians['bare + curl']:.2f}")
+    curl_bare = medians["bare + curl"]
+    print(f"ratio vornaxel / bare window with libcurl loaded: first paint"
+          f" {program[0] / curl_bare[0]:.2f}, whole frame {program[1] / curl_bare[1]:.2f}")
 PY

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   try {
-    buildSkinData(readSkinImage(bytes));
+    buildSkinData(readSkinImage(bytes.toByteArray()));
   } catch (const SkinError&) {
   }
 

@@ -26,7 +26,7 @@ void writeSkin(const QDir& dir, const QString& prefix, const QByteArray& contain
   write(dir, prefix + "-container", container);
   const QByteArray image = inflateSkinImage(readSkinContainer(container));
   write(dir, prefix + "-image", image);
-  write(dir, prefix + "-text", readSkinImage(image).text);
+  write(dir, prefix + "-text", readSkinImage(image).text.toByteArray());
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ namespace {
 
 constexpr qsizetype kBmpHeadersSize = 14 + 40;
 
-QByteArray readBmp(ByteReader& in, const char* what) {
+QByteArrayView readBmp(ByteReader& in, const char* what) {
   const qsizetype length = bmpFileLength(in.peek());
-  return in.take(length, what).toByteArray();
+  return in.take(length, what);
 }
 
-QByteArray readOptionalBmp(ByteReader& in, const char* what) {
+QByteArrayView readOptionalBmp(ByteReader& in, const char* what) {
   const unsigned char presence = in.byte(what);
   if (presence == 1) {
     return {};
@@ -58,9 +58,10 @@ qsizetype bmpFileLength(QByteArrayView data) {
   return size;
 }
 
-SkinImage readSkinImage(QByteArrayView data) {
-  ByteReader in(data);
-  SkinImage image;
+SkinImageParts readSkinImage(QByteArray data) {
+  SkinImageParts image;
+  image.bytes_ = std::move(data);
+  ByteReader in(image.bytes_);
   image.version = in.int32("the image version");
   if (image.version > kSkinImageVersion) {
     throw SkinError("skin image version " + std::to_string(image.version) + " is not supported");
@@ -84,7 +85,7 @@ SkinImage readSkinImage(QByteArrayView data) {
   for (std::int32_t i = 0; i < count; ++i) {
     image.activeBmps.push_back(readBmp(in, "an active picture"));
   }
-  image.text = in.rest().toByteArray();
+  image.text = in.rest();
   return image;
 }
 

@@ -13,6 +13,7 @@ namespace vornaxel {
 
 inline constexpr std::int32_t kSkinImageVersion = 3;
 
+// An image to write, each piece holding its own bytes.
 struct SkinImage {
   std::int32_t version = kSkinImageVersion;
   // Complete BMP files; empty means the picture is absent (presence byte 1).
@@ -24,11 +25,29 @@ struct SkinImage {
   QByteArray text;
 };
 
+// An image as read: every piece is a view into the image's bytes, which it holds on to, so
+// reading copies none of the pictures (about a megabyte for a whole skin, touched page by page
+// at start-up) and the pieces stay valid for as long as this object or a copy of it lives.
+struct SkinImageParts {
+  std::int32_t version = kSkinImageVersion;
+  // Complete BMP files; empty means the picture is absent.
+  QByteArrayView mainBmp;
+  QByteArrayView inactiveBmp;
+  QByteArrayView maskBmp;
+  std::vector<QByteArrayView> activeBmps;
+  QByteArrayView text;
+
+ private:
+  friend SkinImageParts readSkinImage(QByteArray image);
+  // Shared with the caller's array, not copied; never written, so its bytes never move.
+  QByteArray bytes_;
+};
+
 // Splits an image. Throws SkinError for a version of 4 or above, a presence byte other than
 // 0 or 1, a BMP whose size field is below its headers or past the data, a negative picture
 // count or one the remaining data cannot hold, and data that ends inside a field. The two
 // extra pictures of a version 2 image are read and dropped.
-SkinImage readSkinImage(QByteArrayView image);
+SkinImageParts readSkinImage(QByteArray image);
 
 // Writes `image` as read above; always writes version 3 whatever `image.version` says.
 QByteArray writeSkinImage(const SkinImage& image);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/image_of_format.h"
 #include "skin/byte_reader.h"
 #include "skin/skin_container.h"
 #include "skin/skin_descriptions.h"
@@ -22,9 +23,7 @@ std::int32_t int32At(QByteArrayView data, qsizetype offset) {
   return in.int32("a picture header");
 }
 
-QImage decodeOptional(const QByteArray& bmp) {
-  return bmp.isEmpty() ? QImage() : decodeSkinBmp(bmp);
-}
+QImage decodeOptional(QByteArrayView bmp) { return bmp.isEmpty() ? QImage() : decodeSkinBmp(bmp); }
 
 }  // namespace
 
@@ -59,18 +58,18 @@ QImage decodeSkinBmp(QByteArrayView bmpFile) {
     throw SkinError("picture pixels run past its file");
   }
 
-  QImage image = QImage::fromData(file, "BMP");
+  QImage image = readImageOfFormat(file, "bmp");
   if (image.isNull()) throw SkinError("picture cannot be decoded");
   return image;
 }
 
-SkinData buildSkinData(const SkinImage& image) {
+SkinData buildSkinData(const SkinImageParts& image) {
   SkinData data;
   data.mainPicture = decodeOptional(image.mainBmp);
   data.inactivePicture = decodeOptional(image.inactiveBmp);
   data.maskPicture = decodeOptional(image.maskBmp);
   data.activePictures.reserve(image.activeBmps.size());
-  for (const QByteArray& bmp : image.activeBmps) data.activePictures.push_back(decodeSkinBmp(bmp));
+  for (QByteArrayView bmp : image.activeBmps) data.activePictures.push_back(decodeSkinBmp(bmp));
 
   data.text = SkinText::parse(image.text);
   const SkinText& text = data.text;
@@ -86,6 +85,18 @@ SkinData buildSkinData(const SkinImage& image) {
     data.controls.push_back(readControl(entry, text.sectionOrEmpty(entry.name)));
   }
   return data;
+}
+
+SkinData buildSkinData(const SkinImage& image) {
+  SkinImageParts parts;
+  parts.version = image.version;
+  parts.mainBmp = image.mainBmp;
+  parts.inactiveBmp = image.inactiveBmp;
+  parts.maskBmp = image.maskBmp;
+  parts.activeBmps.assign(image.activeBmps.begin(), image.activeBmps.end());
+  parts.text = image.text;
+  // `image` outlives the build, so views into its pieces are enough.
+  return buildSkinData(parts);
 }
 
 SkinData loadSkinData(QByteArrayView compressedImage) {

@@ -12,7 +12,9 @@
 namespace vornaxel {
 
 // Builds the whole model from the pieces of an image. Throws SkinError for a BMP that
-// cannot be decoded or whose pixels its file does not hold.
+// cannot be decoded or whose pixels its file does not hold. The model holds decoded copies
+// of the pictures and nothing of `image`'s bytes.
+SkinData buildSkinData(const SkinImageParts& image);
 SkinData buildSkinData(const SkinImage& image);
 
 // Inflates `compressedImage` (the N bytes of a container) and builds the model. Throws

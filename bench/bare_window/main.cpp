@@ -1,5 +1,6 @@
 // A bare Qt window with one label. With VORNAXEL_PRINT_FIRST_PAINT set it prints
-// "first-paint <ns>" (CLOCK_MONOTONIC) when the label is first painted, as the program does.
+// "first-paint <ns>" (CLOCK_MONOTONIC) when the label is first painted and "first-frame <ns>"
+// when that first frame is complete, as the program does.
 // The label shows its first argument, or "Vornaxel" without one; a Chinese text makes the
 // window load a CJK font as the program must.
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QPaintEvent>
 #include <chrono>
 #include <cstdio>
+
+#include "app/first_frame_stamp.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   StampingLabel label(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Vornaxel"));
   label.resize(601, 562);
+  vornaxel::stampFirstFrame(&label);
   label.show();
   return app.exec();
 }

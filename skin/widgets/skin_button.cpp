@@ -3,12 +3,13 @@
 #include <QPainter>
 
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/skin_font_scope.h"
 
 namespace vornaxel {
 
 SkinButton::SkinButton(QWidget* parent)
     : QPushButton(parent), binding_(this, "button", [this] { takeUpSkin(); }) {
-  setFont(defaultControlFont());
+  setFont(SkinFontScope::fontFor(binding_.sectionName(), defaultControlFont()));
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   // Hover changes the face, so entering and leaving repaint.

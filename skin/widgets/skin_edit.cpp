@@ -4,12 +4,13 @@
 
 #include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/skin_font_scope.h"
 
 namespace vornaxel {
 
 SkinEdit::SkinEdit(QWidget* parent)
     : QLineEdit(parent), binding_(this, "edit", [this] { takeUpSkin(); }) {
-  setFont(defaultControlFont());
+  setFont(SkinFontScope::fontFor(binding_.sectionName(), defaultControlFont()));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::black);
   setPalette(pal);

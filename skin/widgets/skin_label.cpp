@@ -1,12 +1,13 @@
 #include "skin/widgets/skin_label.h"
 
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/skin_font_scope.h"
 
 namespace vornaxel {
 
 SkinLabel::SkinLabel(QWidget* parent)
     : QLabel(parent), binding_(this, "label", [this] { takeUpSkin(); }) {
-  setFont(defaultControlFont());
+  setFont(SkinFontScope::fontFor(binding_.sectionName(), defaultControlFont()));
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

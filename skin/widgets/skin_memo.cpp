@@ -9,6 +9,7 @@
 #include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/skin_face.h"
+#include "skin/widgets/skin_font_scope.h"
 
 namespace vornaxel {
 
@@ -22,7 +23,7 @@ QFont storedMemoFont() { return controlFont(QStringLiteral("Tahoma"), -13, /*bol
 
 SkinMemo::SkinMemo(QWidget* parent)
     : QPlainTextEdit(parent), binding_(this, "memo", [this] { takeUpSkin(); }) {
-  setFont(storedMemoFont());
+  setFont(SkinFontScope::fontFor(binding_.sectionName(), storedMemoFont()));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::red);
   setPalette(pal);

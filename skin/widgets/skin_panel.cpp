@@ -2,12 +2,13 @@
 
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/skin_face.h"
+#include "skin/widgets/skin_font_scope.h"
 
 namespace vornaxel {
 
 SkinPanel::SkinPanel(QWidget* parent)
     : QFrame(parent), binding_(this, "panel", [this] { takeUpSkin(); }) {
-  setFont(defaultControlFont());
+  setFont(SkinFontScope::fontFor(binding_.sectionName(), defaultControlFont()));
   setAutoFillBackground(true);
   setFrameShape(QFrame::StyledPanel);
 }

@@ -5,6 +5,7 @@
 
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/skin_face.h"
+#include "skin/widgets/skin_font_scope.h"
 #include "skin/widgets/skin_radio_item.h"
 
 namespace vornaxel {
@@ -32,7 +33,7 @@ SkinRadioGroup::SkinRadioGroup(QWidget* parent)
     : QWidget(parent),
       group_(this, "groupbox", [this] { takeUpSkin(); }),
       item_(this, "radiobox", [this] { takeUpItemSkin(); }) {
-  setFont(defaultControlFont());
+  setFont(SkinFontScope::fontFor(group_.sectionName(), defaultControlFont()));
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -54,7 +55,9 @@ void SkinRadioGroup::takeUpSkin() {
 
 void SkinRadioGroup::takeUpItemSkin() {
   const SkinControlDesc* section = item_.section();
-  const QFont itemFont = section != nullptr ? fontOfSkin(section->font) : defaultControlFont();
+  const QFont itemFont = section != nullptr
+                             ? fontOfSkin(section->font)
+                             : SkinFontScope::fontFor(item_.sectionName(), defaultControlFont());
   for (SkinRadioItem* button : buttons_) {
     button->setFont(itemFont);
     button->setSkin(section, item_.picture());
@@ -117,11 +120,15 @@ void SkinRadioGroup::rebuildButtons() {
     button->setFocusPolicy(Qt::StrongFocus);
     button->setChecked(i == itemIndex_);
     connect(button, &QRadioButton::clicked, this, [this, i] { setItemIndex(i); });
-    button->show();
     buttons_.push_back(button);
   }
   takeUpItemSkin();
   layoutItems();
+  // Shown only once placed: a widget shown without a size of its own is first sized to its
+  // contents, which measures its text in a font it may never be drawn in.
+  for (SkinRadioItem* button : buttons_) {
+    button->show();
+  }
 }
 
 void SkinRadioGroup::layoutItems() {

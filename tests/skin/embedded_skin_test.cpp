@@ -13,14 +13,14 @@
 namespace vornaxel {
 namespace {
 
-int bmpInt(const QByteArray& bmp, int offset, int bytes) {
+int bmpInt(QByteArrayView bmp, int offset, int bytes) {
   int v = 0;
   for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bmp[offset + i]);
   return v;
 }
 
-const SkinImage& embeddedImage() {
-  static const SkinImage image =
+const SkinImageParts& embeddedImage() {
+  static const SkinImageParts image =
       readSkinImage(inflateSkinImage(readSkinContainer(embeddedSkinContainer())));
   return image;
 }
@@ -43,11 +43,11 @@ TEST(EmbeddedSkin, ContainerIsVersion3WithALevel9Stream) {
 }
 
 TEST(EmbeddedSkin, PicturesHaveTheirSizesAndDepths) {
-  const SkinImage& image = embeddedImage();
+  const SkinImageParts& image = embeddedImage();
   EXPECT_TRUE(image.inactiveBmp.isEmpty());
   struct Case {
     const char* name;
-    QByteArray bmp;
+    QByteArrayView bmp;
     int width, height, bpp;
   };
   std::vector<Case> cases = {{"main", image.mainBmp, 285, 210, 24},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "skin/byte_reader.h"
 #include "skin/skin_error.h"
 #include "skin/skin_image.h"
@@ -18,13 +20,38 @@ void appendOptional(QByteArray& out, const QByteArray& bmp) {
 
 TEST(SkinImage, RoundTrip) {
   const SkinImage image = test::smallSkinImage();
-  const SkinImage read = readSkinImage(writeSkinImage(image));
+  const SkinImageParts read = readSkinImage(writeSkinImage(image));
   EXPECT_EQ(read.version, 3);
   EXPECT_EQ(read.mainBmp, image.mainBmp);
   EXPECT_TRUE(read.inactiveBmp.isEmpty());
   EXPECT_EQ(read.maskBmp, image.maskBmp);
-  EXPECT_EQ(read.activeBmps, image.activeBmps);
+  ASSERT_EQ(read.activeBmps.size(), image.activeBmps.size());
+  for (std::size_t i = 0; i < read.activeBmps.size(); ++i) {
+    EXPECT_EQ(read.activeBmps[i], image.activeBmps[i]) << i;
+  }
   EXPECT_EQ(read.text, image.text);
+}
+
+// Reading copies no picture: the pieces lie in the array they were read from, and they stay
+// readable after that array, and then the object read, are gone.
+TEST(SkinImage, PiecesViewTheImageAndOutliveTheArrayTheyWereReadFrom) {
+  SkinImage written = test::smallSkinImage();
+  // Large enough for an allocation of its own, which is unmapped as soon as it is freed.
+  written.mainBmp = makeBmp(300, 200, 24, Qt::blue);
+  std::optional<SkinImageParts> kept;
+  {
+    const QByteArray bytes = writeSkinImage(written);
+    std::optional<SkinImageParts> read = readSkinImage(bytes);
+    EXPECT_EQ(read->mainBmp.data(), bytes.constData() + 5);
+    EXPECT_EQ(read->text.data() + read->text.size(), bytes.constData() + bytes.size());
+    kept = *read;
+    read.reset();
+  }
+  EXPECT_EQ(kept->mainBmp, written.mainBmp);
+  EXPECT_EQ(kept->maskBmp, written.maskBmp);
+  ASSERT_EQ(kept->activeBmps.size(), 2u);
+  EXPECT_EQ(kept->activeBmps[1], written.activeBmps[1]);
+  EXPECT_EQ(kept->text, written.text);
 }
 
 TEST(SkinImage, WritesVersion3AndPresenceBytes) {
@@ -53,7 +80,7 @@ TEST(SkinImage, Version2SkipsItsTwoExtraPictures) {
   bytes.append(active);
   bytes.append("[VERSION]\r\n");
 
-  const SkinImage image = readSkinImage(bytes);
+  const SkinImageParts image = readSkinImage(bytes);
   EXPECT_EQ(image.version, 2);
   EXPECT_EQ(image.mainBmp, main);
   ASSERT_EQ(image.activeBmps.size(), 1u);
@@ -64,7 +91,7 @@ TEST(SkinImage, Version2SkipsItsTwoExtraPictures) {
 TEST(SkinImage, PresenceByteOneIsFollowedAtOnceByTheNextField) {
   // Version 3, all three pictures absent, no active pictures: the text starts at byte 11.
   const QByteArray bytes("\x03\x00\x00\x00\x01\x01\x01\x00\x00\x00\x00[X]", 14);
-  const SkinImage image = readSkinImage(bytes);
+  const SkinImageParts image = readSkinImage(bytes);
   EXPECT_TRUE(image.mainBmp.isEmpty());
   EXPECT_TRUE(image.inactiveBmp.isEmpty());
   EXPECT_TRUE(image.maskBmp.isEmpty());

@@ -58,7 +58,7 @@ TEST_F(PackerFixture, PacksPicturesInListOrderAndTheTextWithCrLf) {
   const QByteArray container = packSkinFolder(dir.path());
   const QByteArray compressed = readSkinContainer(container);
   EXPECT_EQ(static_cast<unsigned char>(compressed[1]), 0xDA);
-  const SkinImage image = readSkinImage(inflateSkinImage(compressed));
+  const SkinImageParts image = readSkinImage(inflateSkinImage(compressed));
 
   EXPECT_EQ(image.version, 3);
   EXPECT_EQ(image.mainBmp, test::makeBmp(6, 4, 24));

@@ -13,6 +13,7 @@
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/skin_button.h"
 #include "skin/widgets/skin_edit.h"
+#include "skin/widgets/skin_font_scope.h"
 #include "skin/widgets/skin_label.h"
 #include "skin/widgets/skin_memo.h"
 #include "skin/widgets/skin_panel.h"
@@ -110,6 +111,34 @@ TEST_F(SkinControls, ControlBoundBeforeTheStoreLoadsTakesTheSkinOnTheLoadNotice)
   ASSERT_FALSE(store.isEmpty());
   EXPECT_TRUE(label->isSkinned());
   EXPECT_EQ(label->height(), 19);
+}
+
+// Built while the window's skin is in scope, controls start in their section's font, before
+// any binding; outside the scope, or without their section, they start in their stored font.
+TEST_F(SkinControls, ControlsBuiltInASkinFontScopeStartInTheirSkinFont) {
+  const QFont skinFont = controlFont(QStringLiteral("Arial"), 14);
+  SkinMemo* scopedMemo = nullptr;
+  SkinRadioGroup* group = nullptr;
+  {
+    const SkinFontScope fonts(skin.store);
+    scopedMemo = new SkinMemo(host.get());
+    group = new SkinRadioGroup(host.get());
+    group->setItems({QStringLiteral("a"), QStringLiteral("b")});
+    auto* edit = new SkinEdit(host.get());
+    EXPECT_EQ(edit->font(), skinFont);
+  }
+  EXPECT_EQ(scopedMemo->font(), skinFont);
+  EXPECT_EQ(group->itemButton(1)->font(), skinFont);
+  EXPECT_FALSE(scopedMemo->isSkinned());
+
+  auto* storedMemo = new SkinMemo(host.get());
+  EXPECT_EQ(storedMemo->font(), controlFont(QStringLiteral("Tahoma"), -13, /*bold=*/true));
+  SkinList noSkin;
+  SkinStore emptyStore;
+  emptyStore.setSkinList(&noSkin);
+  const SkinFontScope empty(&emptyStore);
+  const SkinMemo* unskinnedMemo = new SkinMemo(host.get());
+  EXPECT_TRUE(unskinnedMemo->font().bold());
 }
 
 TEST_F(SkinControls, MemoTakesFaceAndFontButKeepsItsRed) {
