@@ -3,10 +3,9 @@
 
 #include "app/command_line.h"
 #include "app/error_guard.h"
-#include "app/first_frame_stamp.h"
-#include "app/first_paint_stamp.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
+#include "app/start_up_stamps.h"
 #include "common/image_of_format.h"
 #include "vornaxel/config.h"
 
@@ -33,8 +32,7 @@ int main(int argc, char** argv) {
 
   auto* window = new vornaxel::RantWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
-  vornaxel::stampFirstPaint(window);
-  vornaxel::stampFirstFrame(window);
+  vornaxel::stampStartUp(window);
   window->show();
   return app.exec();
 }

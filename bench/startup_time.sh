@@ -11,7 +11,7 @@
 # the second is what a person sees. The resident memory is read from /proc as soon as the
 # first-frame line arrives. Runs on $DISPLAY, or on a private Xvfb with openbox when
 # no display is given. The program is built with its settings site pointing at a closed local
-# port, so its show-time download fails at once, as with the site unreachable.
+# port, so its show-time download (which starts after the first frame) fails at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -52,12 +52,7 @@ python3 - "$runs" "$scratch/vornaxel" "$build_dir/bench/bare_window/vornaxel_bar
 import os, statistics, subprocess, sys, time
 
 runs = int(sys.argv[1])
-# The third line shows how much of the difference is loading libcurl and its libraries, which
-# the program needs before its first frame (the settings download runs before the window shows).
-curl = "/lib/x86_64-linux-gnu/libcurl.so.4"
 programs = {"vornaxel": (sys.argv[2], {}), "bare window": (sys.argv[3], {})}
-if os.path.exists(curl):
-    programs["bare + curl"] = (sys.argv[3], {"LD_PRELOAD": curl})
 
 def resident_mib(pid):
     with open(f"/proc/{pid}/status") as status:
@@ -107,8 +102,4 @@ program, bare = medians["vornaxel"], medians["bare window"]
 print(f"ratio vornaxel / bare window: first paint {program[0] / bare[0]:.2f},"
       f" whole frame {program[1] / bare[1]:.2f} (target: at most 1.3)")
 print(f"resident vornaxel - bare window: {program[2] - bare[2]:+.1f} MiB (target: at most +15)")
-if "bare + curl" in medians:
-    curl_bare = medians["bare + curl"]
-    print(f"ratio vornaxel / bare window with libcurl loaded: first paint"
-          f" {program[0] / curl_bare[0]:.2f}, whole frame {program[1] / curl_bare[1]:.2f}")
 PY

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace vornaxel {
+
+// For the start-up measure (bench/startup_time.sh), shared by the program and the bare window
+// it is measured against. With VORNAXEL_PRINT_FIRST_PAINT set, prints on standard output, with
+// the steady clock (CLOCK_MONOTONIC) in nanoseconds:
+//   "first-paint <ns>" once `window` has painted itself for the first time (its frame, before
+//                      its child controls), and
+//   "first-frame <ns>" once that whole first frame, children included, has been painted and
+//                      handed to the window system: what a person sees.
+// Without the variable it does nothing.
+void stampStartUp(QWidget* window);
+
+}  // namespace vornaxel
