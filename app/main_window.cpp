@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -283,6 +284,11 @@ void RantWindow::dockPaneBanner() {
     banner->setGeometry(docked);
   }
   banner->raise();
+  // The banner covers the text's bottom strip, not the scroll bar: its arrows stay usable.
+  if (QWidget* scrollBarHolder = ui->rantPane->verticalScrollBar()->parentWidget();
+      scrollBarHolder != ui->rantPane) {
+    scrollBarHolder->raise();
+  }
 }
 
 }  // namespace vornaxel

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,21 @@ TEST_F(MainWindowTest, StartsResetWithTitleAndDockedBanner) {
   EXPECT_EQ(banner->parentWidget(), memo);
   EXPECT_EQ(banner->geometry(), QRect(0, 240, 361, 113));
   EXPECT_EQ(banner->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// The banner lies over the text's bottom strip, not over the scroll bar: once a loaded banner
+// has taken its height of 48 and docked again, the down arrow is still what a click meets.
+TEST_F(MainWindowTest, PaneBannerLeavesTheScrollBarOnTop) {
+  showActive();
+  auto* banner = child<LinkImage>("paneBanner");
+  banner->resize(banner->width(), 48);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(banner->geometry(), QRect(0, 305, 361, 48));
+  QScrollBar* scrollBar = memo->verticalScrollBar();
+  const QPoint downArrow =
+      scrollBar->mapTo(memo, QPoint(scrollBar->width() / 2, scrollBar->height() - 3));
+  QWidget* hit = memo->childAt(downArrow);
+  EXPECT_TRUE(hit != nullptr && hit != banner && !banner->isAncestorOf(hit));
 }
 
 TEST_F(MainWindowTest, ComposesTheRantFromWhatWasTyped) {
