@@ -1,13 +1,30 @@
+#include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
 
+#include "app/after_frame.h"
 #include "app/command_line.h"
 #include "app/error_guard.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "app/start_up_stamps.h"
 #include "common/image_of_format.h"
+#include "skin/embedded_skin.h"
 #include "vornaxel/config.h"
+
+namespace {
+
+QIcon programIcon() {
+  QIcon icon;
+  for (const char* size : {"16", "32", "48", "64", "128", "256"}) {
+    const QString file = QStringLiteral(":/icon/vornaxel-%1.png").arg(QLatin1String(size));
+    icon.addPixmap(QPixmap::fromImage(vornaxel::readImageOfFormat(file, "png")));
+  }
+  return icon;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (const std::optional<int> exitCode = vornaxel::runCommandLine(argc, argv)) {
@@ -22,17 +39,17 @@ int main(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("vornaxel"));
   app.setDesktopFileName(QString::fromUtf8(vornaxel::config::kApplicationId.data(),
                                            vornaxel::config::kApplicationId.size()));
+  // The skin loads on a thread of its own while this one reads the system's fonts, which the
+  // window's first text needs anyway; the window then takes the loaded skin.
+  vornaxel::startLoadingEmbeddedSkin();
+  QFontDatabase::families();
   vornaxel::loadQtChineseTexts(app);
-  QIcon icon;
-  for (const char* size : {"16", "32", "48", "64", "128", "256"}) {
-    const QString file = QStringLiteral(":/icon/vornaxel-%1.png").arg(QLatin1String(size));
-    icon.addPixmap(QPixmap::fromImage(vornaxel::readImageOfFormat(file, "png")));
-  }
-  app.setWindowIcon(icon);
 
   auto* window = new vornaxel::RantWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
   vornaxel::stampStartUp(window);
   window->show();
+  // Six sizes to decode and hand to the window system: after the first frame, which shows none.
+  vornaxel::runAfterNextFrame(window, [] { QApplication::setWindowIcon(programIcon()); });
   return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+#include "app/after_frame.h"
 #include "app/error_guard.h"
 #include "app/open_folder.h"
 #include "app/share_picture.h"
@@ -175,10 +176,10 @@ void RantWindow::setUpContent() {
 
 void RantWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Restoring from the task bar is not a new showing. Queued, so that the window is painted
-  // before anything of the network loads; the downloads then run while the window is in use.
+  // Restoring from the task bar is not a new showing. After the frame, so that the window is
+  // painted before anything of the network loads; the downloads then run while it is in use.
   if (!event->spontaneous()) {
-    QMetaObject::invokeMethod(this, &RantWindow::refreshPromotion, Qt::QueuedConnection);
+    runAfterNextFrame(this, [this] { refreshPromotion(); });
   }
 }
 

@@ -1,10 +1,33 @@
 #include "skin/embedded_skin.h"
 
+#include <future>
+#include <utility>
+
 #include "skin/skin_error.h"
 #include "skin/skin_list.h"
+#include "skin/skin_loader.h"
 #include "skin/skin_store.h"
 
 namespace vornaxel {
+
+namespace {
+
+std::future<SkinData>& pendingLoad() {
+  static std::future<SkinData> load;
+  return load;
+}
+
+}  // namespace
+
+void startLoadingEmbeddedSkin() {
+  const QByteArrayView container = embeddedSkinContainer();
+  if (container.isEmpty() || pendingLoad().valid()) return;
+  pendingLoad() = std::async(std::launch::async, [container] {
+    SkinItem item;
+    item.setSkin(container);
+    return loadSkinData(item.compressedImage);
+  });
+}
 
 WindowSkin createWindowSkin(QObject* owner) {
   WindowSkin skin;
@@ -21,7 +44,11 @@ WindowSkin createWindowSkin(QObject* owner) {
     }
   }
   skin.store = new SkinStore(owner);
-  skin.store->setSkinList(skin.list);
+  if (std::future<SkinData> loading = std::exchange(pendingLoad(), {}); loading.valid()) {
+    skin.store->setSkinList(skin.list, std::move(loading));
+  } else {
+    skin.store->setSkinList(skin.list);
+  }
   return skin;
 }
 

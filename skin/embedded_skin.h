@@ -24,4 +24,9 @@ struct WindowSkin {
 };
 WindowSkin createWindowSkin(QObject* owner);
 
+// Starts loading the embedded skin on a thread of its own, so that the load overlaps other
+// start-up work; the next createWindowSkin() takes that load's outcome instead of loading
+// again. Does nothing while such a load waits to be taken, or when there is no skin.
+void startLoadingEmbeddedSkin();
+
 }  // namespace vornaxel

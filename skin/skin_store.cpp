@@ -13,6 +13,13 @@ void SkinStore::setSkinList(SkinList* list) {
   loadCurrentItem();
 }
 
+void SkinStore::setSkinList(SkinList* list, std::future<SkinData> loading) {
+  if (list == list_) return;
+  list_ = list;
+  if (!currentItemHoldsSkin()) return;
+  takeUp([&loading] { return loading.get(); });
+}
+
 void SkinStore::setSkinIndex(int index) {
   if (index == index_) return;
   if (list_ && (index < 0 || index >= list_->count())) return;
@@ -20,15 +27,21 @@ void SkinStore::setSkinIndex(int index) {
   loadCurrentItem();
 }
 
-void SkinStore::loadCurrentItem() {
-  if (!list_ || index_ < 0 || index_ >= list_->count()) return;
-  const SkinItem& item = list_->item(index_);
-  if (!item.holdsSkin()) return;
+bool SkinStore::currentItemHoldsSkin() const {
+  return list_ && index_ >= 0 && index_ < list_->count() && list_->item(index_).holdsSkin();
+}
 
+void SkinStore::loadCurrentItem() {
+  if (!currentItemHoldsSkin()) return;
+  const SkinItem& item = list_->item(index_);
+  takeUp([&item] { return loadSkinData(item.compressedImage); });
+}
+
+void SkinStore::takeUp(const std::function<SkinData()>& load) {
   const bool held = skin_ != nullptr;
   skin_.reset();
   try {
-    skin_ = std::make_shared<const SkinData>(loadSkinData(item.compressedImage));
+    skin_ = std::make_shared<const SkinData>(load());
     lastError_.clear();
   } catch (const SkinError& e) {
     lastError_ = QString::fromUtf8(e.what());

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -23,6 +25,9 @@ class SkinStore : public QObject {
   // setting the current list or index again does nothing.
   SkinList* skinList() const { return list_; }
   void setSkinList(SkinList* list);
+  // The same, with the model of the list's current item already being loaded from that item's
+  // bytes elsewhere: takes that load's outcome (waiting for it) instead of loading again.
+  void setSkinList(SkinList* list, std::future<SkinData> loading);
   int skinIndex() const { return index_; }
   void setSkinIndex(int index);
 
@@ -54,6 +59,8 @@ class SkinStore : public QObject {
 
  private:
   void loadCurrentItem();
+  bool currentItemHoldsSkin() const;
+  void takeUp(const std::function<SkinData()>& load);
 
   QPointer<SkinList> list_;
   int index_ = 0;

@@ -157,6 +157,8 @@ TEST_F(RefreshPromotionTest, StalledSiteNeverHoldsTheWindowBack) {
   window_->show();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  // The download starts once the window's first frame is out; the typing comes while it waits.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !site_.requests().isEmpty(); }, 5000));
 
   auto* profession = window_->findChild<QWidget*>("professionEdit");
   auto* compose = window_->findChild<QWidget*>("composeButton");

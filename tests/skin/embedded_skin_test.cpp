@@ -532,5 +532,26 @@ TEST(EmbeddedSkin, WindowSkinListAndStore) {
   EXPECT_EQ(store.skin(), loaded);
 }
 
+// Started ahead, as the program does at start-up: the window's store takes that load, the same
+// skin as a load of its own; the next window loads again.
+TEST(EmbeddedSkin, LoadStartedAheadGivesTheSameSkin) {
+  startLoadingEmbeddedSkin();
+  startLoadingEmbeddedSkin();  // one load waits already
+  QObject owner;
+  const WindowSkin ahead = createWindowSkin(&owner);
+  const WindowSkin own = createWindowSkin(&owner);
+  ASSERT_FALSE(ahead.store->isEmpty()) << ahead.store->lastError().toStdString();
+  ASSERT_FALSE(own.store->isEmpty()) << own.store->lastError().toStdString();
+  const SkinData& taken = *ahead.store->skin();
+  const SkinData& loaded = *own.store->skin();
+  EXPECT_NE(&taken, &loaded);
+  EXPECT_EQ(taken.mainPicture, loaded.mainPicture);
+  EXPECT_EQ(taken.maskPicture, loaded.maskPicture);
+  EXPECT_EQ(taken.activePictures, loaded.activePictures);
+  EXPECT_EQ(taken.controls.size(), loaded.controls.size());
+  EXPECT_EQ(taken.objects.size(), loaded.objects.size());
+  EXPECT_NE(ahead.store->findControl("panel"), nullptr);
+}
+
 }  // namespace
 }  // namespace vornaxel

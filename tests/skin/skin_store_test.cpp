@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <future>
 
 #include "skin/skin_container.h"
+#include "skin/skin_error.h"
 #include "skin/skin_image.h"
 #include "skin/skin_list.h"
+#include "skin/skin_loader.h"
 #include "skin/skin_store.h"
 #include "skin_fixtures.h"
 
@@ -136,6 +139,42 @@ TEST_F(StoreFixture, ListDestroyedBeforeTheStore) {
   EXPECT_EQ(store.skinList(), nullptr);
   store.setSkinIndex(3);  // no list: kept for later, nothing loads
   EXPECT_FALSE(store.isEmpty());
+}
+
+// A load already under way elsewhere: its outcome is what the store takes, a model or an error,
+// and it is not taken for an item that holds no skin.
+TEST_F(StoreFixture, LoadUnderWayIsTakenInsteadOfLoadingAgain) {
+  addSkin();
+  SkinData marked = loadSkinData(list.item(0).compressedImage);
+  const std::size_t pictures = marked.activePictures.size();
+  marked.activePictures.emplace_back(3, 3, QImage::Format_RGB32);
+  std::promise<SkinData> done;
+  done.set_value(std::move(marked));
+  store.setSkinList(&list, done.get_future());
+  ASSERT_FALSE(store.isEmpty());
+  EXPECT_EQ(store.skin()->activePictures.size(), pictures + 1);
+  EXPECT_NE(store.findControl("panel"), nullptr);
+  EXPECT_TRUE(store.lastError().isEmpty());
+  EXPECT_EQ(loaded.count(), 1);
+}
+
+TEST_F(StoreFixture, FailedLoadUnderWayLeavesTheStoreEmptyAndSaysWhy) {
+  addSkin();
+  std::promise<SkinData> failed;
+  failed.set_exception(std::make_exception_ptr(SkinError("compression error")));
+  store.setSkinList(&list, failed.get_future());
+  EXPECT_TRUE(store.isEmpty());
+  EXPECT_EQ(store.lastError(), "compression error");
+  EXPECT_EQ(loaded.count(), 0);
+}
+
+TEST_F(StoreFixture, LoadUnderWayIsNotTakenForAnItemWithoutSkin) {
+  list.addItem();
+  std::promise<SkinData> done;
+  done.set_value(loadSkinData(test::smallSkinContainer().mid(8)));
+  store.setSkinList(&list, done.get_future());
+  EXPECT_TRUE(store.isEmpty());
+  EXPECT_EQ(loaded.count(), 0);
 }
 
 }  // namespace
