@@ -14,7 +14,6 @@
 #include "common/gbk_text.h"
 #include "common/local_path.h"
 #include "promo/web_address.h"
-#include "vornaxel/config.h"
 
 namespace vornaxel::promo {
 
@@ -75,11 +74,6 @@ bool isRedirect(int status) {
 }
 
 }  // namespace
-
-DownloadLimits DownloadLimits::fromBuild(long long maxBytes) {
-  return {config::kDownloadConnectTimeoutMs, config::kDownloadTimeoutMs, kUnansweredHostPauseMs,
-          maxBytes};
-}
 
 FileDownload::FileDownload(QNetworkAccessManager& network, QObject* parent)
     : QObject(parent), network_(network) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "promo/download.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -16,28 +18,6 @@ class CheckedSaveFile;
 }
 
 namespace vornaxel::promo {
-
-// Limits of one download. Without them a site that accepts the connection and never answers,
-// or answers without end, would keep a banner waiting for good or fill the disk.
-struct DownloadLimits {
-  long connectTimeoutMs;
-  long totalTimeoutMs;
-  // After a host has let a download run into a time limit, further downloads from it fail at
-  // once for this long, so that the settings file and both pictures from one stalled site are
-  // waited for once, not three times. 0 always asks.
-  long unansweredHostPauseMs = 0;
-  // An answer that declares or sends more bytes than this fails at once. 0: no cap.
-  long long maxBytes = 0;
-  // The build-time time limits and the given cap.
-  static DownloadLimits fromBuild(long long maxBytes);
-};
-
-inline constexpr long kUnansweredHostPauseMs = 30000;
-
-// Run on the complete body before it replaces the target; false turns the download into a
-// failure. `bodyFile` is a local 8-bit path beside the target that ends in the target's
-// extension.
-using AcceptBody = std::function<bool(const std::string& bodyFile)>;
 
 // Fetches an http or https address (redirects, at most 10, only to http or https, each checked
 // before it is followed) into a local file, driven by the event loop of the thread it lives

@@ -1,11 +1,10 @@
 #include "promo/promotion_refresh.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 
 #include "promo/banner_picture.h"
-#include "promo/download_file.h"
 #include "promo/link_image.h"
+#include "promo/network_module.h"
 #include "promo/settings_file.h"
 #include "vornaxel/config.h"
 
@@ -33,7 +32,7 @@ PromotionRefresh::PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanne
 PromotionRefresh::~PromotionRefresh() { stop(); }
 
 void PromotionRefresh::stop() {
-  // The downloads go before the manager that owns their replies.
+  // The downloads go before the session that owns their replies.
   pictureDownload_.reset();
   settingsDownload_.reset();
   bannersRunning_ = false;
@@ -44,19 +43,16 @@ bool PromotionRefresh::running() const {
 }
 
 void PromotionRefresh::refresh() {
-  if (!network_) {
-    network_ = std::make_unique<QNetworkAccessManager>();
-    settingsDownload_ = std::make_unique<FileDownload>(*network_);
-    pictureDownload_ = std::make_unique<FileDownload>(*network_);
-    connect(settingsDownload_.get(), &FileDownload::finished, this,
-            &PromotionRefresh::settingsEnded);
-    connect(pictureDownload_.get(), &FileDownload::finished, this, &PromotionRefresh::bannerEnded);
+  if (!downloads_) {
+    downloads_ = openDownloads();
+    settingsDownload_ = downloads_->makeDownload([this](bool) { settingsEnded(); });
+    pictureDownload_ = downloads_->makeDownload([this](bool ok) { bannerEnded(ok); });
   }
   if (!settingsDownload_ || settingsDownload_->running()) {
     return;
   }
   settingsDownload_->start(settingsFileAddress(kProductCode, place_), settingsFilePath(place_),
-                           DownloadLimits::fromBuild(config::kMaxSettingsBytes));
+                           DownloadLimits::fromBuild(config::kMaxSettingsBytes), {});
 }
 
 void PromotionRefresh::settingsEnded() {

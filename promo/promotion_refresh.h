@@ -5,11 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include "promo/download.h"
 #include "promo/load_banner.h"
 #include "promo/promo_place.h"
 #include "promo/setting_access.h"
-
-class QNetworkAccessManager;
 
 namespace vornaxel {
 class LinkImage;
@@ -17,17 +16,16 @@ class LinkImage;
 
 namespace vornaxel::promo {
 
-class FileDownload;
-
 // What a showing of the window does for the promotion, without ever making the window wait:
 // the settings file is downloaded at every showing; at the first, once that download has
 // ended either way, each banner in turn reads its addresses and downloads its picture, then
 // shows the new picture, else the cached copy, else the fallback. A banner whose picture
 // cannot be loaded stops the turn, and the next showing tries again.
 //
-// The network objects are made at the first refresh(), so that nothing of the network or TLS
-// loads before the window is up. Destroying the object, or quitting the application, ends
-// every running download: no file is half replaced and no temporary file stays.
+// The downloads (and with them the network module, Qt's network library and TLS) are opened
+// at the first refresh(), so that none of it loads before the window is up. Destroying the object,
+// or quitting the application, ends every running download: no file is half replaced and no
+// temporary file stays.
 class PromotionRefresh : public QObject {
   Q_OBJECT
 
@@ -60,9 +58,9 @@ class PromotionRefresh : public QObject {
   QPointer<LinkImage> banners_[2];
   Guard guard_;
   PromoPlace place_;
-  std::unique_ptr<QNetworkAccessManager> network_;
-  std::unique_ptr<FileDownload> settingsDownload_;
-  std::unique_ptr<FileDownload> pictureDownload_;
+  std::unique_ptr<Downloads> downloads_;
+  std::unique_ptr<Download> settingsDownload_;
+  std::unique_ptr<Download> pictureDownload_;
   SettingsFile settings_;
   BannerAddresses addresses_;
   std::size_t bannerIndex_ = 0;

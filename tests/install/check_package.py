@@ -9,16 +9,20 @@ import tempfile
 import unittest
 
 BUILD_DIR = os.environ.get("VORNAXEL_BUILD_DIR", "")
+LIB_DIR = os.environ.get("VORNAXEL_INSTALL_LIBDIR", "lib")
 APP_ID = "com.vornaxel.Vornaxel"
+# Where the installed program opens its network module from.
+NETWORK_MODULE = f"usr/{LIB_DIR}/vornaxel/libvornaxel-network.so"
 
 EXPECTED_FILES = {
     "usr/bin/vornaxel",
+    NETWORK_MODULE,
     f"usr/share/applications/{APP_ID}.desktop",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
 } | {f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (16, 32, 48, 64, 128, 256)}
 
-# Libraries the program links; the package must name each (found by dpkg-shlibdeps), plus the
-# X11 platform plugin Qt loads at run time.
+# Libraries the program and its network module link; the package must name each (found by
+# dpkg-shlibdeps), plus the X11 platform plugin Qt loads at run time.
 EXPECTED_DEPENDS = ["libc6", "libqt6core6", "libqt6gui6", "libqt6network6", "libqt6widgets6",
                     "libstdc++6", "zlib1g", "qt6-qpa-plugins"]
 
@@ -79,6 +83,13 @@ class Package(unittest.TestCase):
         program = os.path.join(self.unpacked, "usr/bin/vornaxel")
         self.assertTrue(os.access(program, os.X_OK))
         self.assertNotIn("with debug_info", run("file", program))
+        self.assertNotIn("with debug_info", run("file", os.path.join(self.unpacked, NETWORK_MODULE)))
+
+    def test_network_library_stays_out_of_the_program_and_in_its_module(self):
+        def needed(path):
+            return run("readelf", "-d", os.path.join(self.unpacked, path))
+        self.assertNotIn("libQt6Network", needed("usr/bin/vornaxel"))
+        self.assertIn("libQt6Network", needed(NETWORK_MODULE))
 
 
 class InstallTree(unittest.TestCase):

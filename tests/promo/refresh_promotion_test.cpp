@@ -17,6 +17,8 @@
 #include "app/main_window.h"
 #include "common/local_path.h"
 #include "promo/link_image.h"
+#include "promo/network_downloads.h"
+#include "promo/network_module.h"
 #include "promo/promotion_refresh.h"
 #include "promo/setting_access.h"
 #include "test_site.h"
@@ -198,6 +200,38 @@ TEST_F(RefreshPromotionTest, BannerShowsItsCachedCopyUntilItsDownloadEnds) {
   EXPECT_FALSE(headerBanner_->currentPicture().isNull());
   EXPECT_TRUE(headerBanner_->url().isEmpty());
   EXPECT_FALSE(paneBanner_->hasPicture());
+}
+
+// A program whose network module is missing or broken still shows what it has: every download
+// fails as it would against an unreachable site, and nothing is asked or replaced.
+TEST_F(RefreshPromotionTest, WithoutTheNetworkModuleBannersShowTheCacheElseTheFallback) {
+  struct MissingModule {
+    MissingModule() {
+      promo::setDownloadsOpener(+[] {
+        return promo::openNetworkModule(QStringLiteral("/nonexistent/vornaxel-network"));
+      });
+    }
+    ~MissingModule() { promo::setDownloadsOpener(&promo::makeNetworkDownloads); }
+  } missingModule;
+  site_.put("top.gif", fixture("animated.gif"));
+  site_.put("memo.gif", fixture("animated.gif"));
+  publish(site_.address("top.gif"), site_.address("memo.gif"));
+  const std::string settings = toLocalPath(folder_.filePath("SetConfig.ini"));
+  promo::writeSetting(settings, "qzvpath", "fname1", site_.address("top.gif"));
+  promo::writeSetting(settings, "qzvpath", "fname2", site_.address("memo.gif"));
+  promo::writeSetting(settings, "qzvlink", "fname1", "http://maker.example/1");
+  promo::writeSetting(settings, "qzvlink", "fname2", "http://maker.example/2");
+  putLocal("fname1.gif", fixture("still.gif"));
+
+  EXPECT_TRUE(showAgain().isEmpty());
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_FALSE(headerBanner_->currentPicture().isNull());
+  EXPECT_EQ(headerBanner_->animation(), nullptr);
+  EXPECT_EQ(headerBanner_->url(), "http://maker.example/1");
+  EXPECT_EQ(paneBanner_->url(), QString::fromStdString(site_.address()));
+  EXPECT_TRUE(site_.requests().isEmpty());
+  EXPECT_EQ(folderFiles(), (QStringList{"SetConfig.ini", "fname1.gif"}));
+  EXPECT_EQ(promo::readSetting(settings, "qzvpath", "fname1"), site_.address("top.gif"));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "promo/network_downloads.h"
+
+#include <QNetworkAccessManager>
+
+#include "promo/download_file.h"
+
+namespace vornaxel::promo {
+
+namespace {
+
+class NetworkDownload final : public Download {
+ public:
+  NetworkDownload(QNetworkAccessManager& network, Ended ended) : file_(network) {
+    QObject::connect(&file_, &FileDownload::finished, &file_,
+                     [ended = std::move(ended)](bool ok) { ended(ok); });
+  }
+
+  void start(const std::string& address, const std::string& localFile, const DownloadLimits& limits,
+             AcceptBody accept) override {
+    file_.start(address, localFile, limits, std::move(accept));
+  }
+  bool running() const override { return file_.running(); }
+
+ private:
+  FileDownload file_;
+};
+
+class NetworkDownloads final : public Downloads {
+ public:
+  std::unique_ptr<Download> makeDownload(Download::Ended ended) override {
+    return std::make_unique<NetworkDownload>(network_, std::move(ended));
+  }
+
+ private:
+  QNetworkAccessManager network_;
+};
+
+}  // namespace
+
+std::unique_ptr<Downloads> makeNetworkDownloads() { return std::make_unique<NetworkDownloads>(); }
+
+}  // namespace vornaxel::promo

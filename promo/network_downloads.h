@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "promo/download.h"
+
+namespace vornaxel::promo {
+
+// Downloads through Qt's network library (promo/download_file), sharing one
+// QNetworkAccessManager. Linked into the network module, and directly into the tests.
+std::unique_ptr<Downloads> makeNetworkDownloads();
+
+}  // namespace vornaxel::promo

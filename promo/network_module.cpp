@@ -1,0 +1,100 @@
+#include "promo/network_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QObject>
+#include <QTimer>
+#include <QtDebug>
+
+#include "common/data_folder.h"
+#include "vornaxel/config.h"
+
+namespace vornaxel::promo {
+
+namespace {
+
+const QString kModuleName = QStringLiteral("vornaxel-network");
+const char* const kEntryPoint = "vornaxel_network_downloads";
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Ends every download as failed, on the next turn of the event loop.
+class FailedDownload final : public Download {
+ public:
+  explicit FailedDownload(Ended ended) : ended_(std::move(ended)) {}
+
+  void start(const std::string&, const std::string&, const DownloadLimits&, AcceptBody) override {
+    running_ = true;
+    QTimer::singleShot(0, &context_, [this] {
+      running_ = false;
+      ended_(false);
+    });
+  }
+  bool running() const override { return running_; }
+
+ private:
+  Ended ended_;
+  QObject context_;  // drops the pending end when the download goes first
+  bool running_ = false;
+};
+
+class FailedDownloads final : public Downloads {
+ public:
+  std::unique_ptr<Download> makeDownload(Download::Ended ended) override {
+    return std::make_unique<FailedDownload>(std::move(ended));
+  }
+};
+
+std::unique_ptr<Downloads> openProgramsModule() {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  const bool installed = isInstalledLayout(programDir, config::kInstallBinDir,
+                                           config::kInstallDataDir, config::kApplicationId);
+  return openNetworkModule(
+      networkModulePath(programDir, installed, config::kInstallBinDir, config::kInstallLibDir));
+}
+
+DownloadsOpener& opener() {
+  static DownloadsOpener current = &openProgramsModule;
+  return current;
+}
+
+}  // namespace
+
+QString networkModulePath(const QString& programDir, bool installedLayout, std::string_view binDir,
+                          std::string_view libDir) {
+  if (!installedLayout) {
+    return QDir(programDir).filePath(kModuleName);
+  }
+  const QString lib = fromView(libDir);
+  if (QDir::isAbsolutePath(lib)) {
+    return QDir::cleanPath(lib + QStringLiteral("/vornaxel/") + kModuleName);
+  }
+  // Up from `<prefix>/<binDir>` to the prefix.
+  const auto levels = QDir::cleanPath(fromView(binDir)).split(u'/', Qt::SkipEmptyParts).size();
+  QString prefix = programDir;
+  for (qsizetype i = 0; i < levels; ++i) {
+    prefix += QStringLiteral("/..");
+  }
+  return QDir::cleanPath(prefix + u'/' + lib + QStringLiteral("/vornaxel/") + kModuleName);
+}
+
+std::unique_ptr<Downloads> openNetworkModule(const QString& path) {
+  // Never unloaded: the downloads' code and the network library stay for the whole run.
+  QLibrary module(path);
+  using Entry = Downloads* (*)();
+  const auto entry = reinterpret_cast<Entry>(module.resolve(kEntryPoint));
+  if (entry == nullptr) {
+    qWarning("Downloads are off: %s", qPrintable(module.errorString()));
+    return std::make_unique<FailedDownloads>();
+  }
+  return std::unique_ptr<Downloads>(entry());
+}
+
+void setDownloadsOpener(DownloadsOpener newOpener) { opener() = newOpener; }
+
+std::unique_ptr<Downloads> openDownloads() { return opener()(); }
+
+}  // namespace vornaxel::promo
