@@ -94,14 +94,17 @@ def run(folder, seconds, limit=None):
     return first, peak
 
 def fresh_folder():
+    """A portable copy: the program with the network module it loads from beside itself."""
     folder = tempfile.mkdtemp()
     shutil.copy(program, folder)
+    shutil.copy(os.path.join(os.path.dirname(program), "libvornaxel-network.so"), folder)
     return folder
 
 def listing(folder):
     return {n: hashlib.sha256(open(os.path.join(folder, n), "rb").read()).hexdigest()[:12]
             + f" ({os.path.getsize(os.path.join(folder, n))} B)"
-            for n in sorted(os.listdir(folder)) if n != "vornaxel"}
+            for n in sorted(os.listdir(folder))
+            if n not in ("vornaxel", "libvornaxel-network.so")}
 
 for mode, seconds in (("stall", 10), ("flood", 6), ("flood-no-length", 6)):
     server = site(mode)

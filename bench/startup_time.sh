@@ -46,7 +46,7 @@ fi
 export QT_QPA_PLATFORM=xcb
 
 # The program writes its settings file beside itself: run a copy in a scratch folder.
-cp "$build_dir/app/vornaxel" "$scratch/"
+cp "$build_dir/app/vornaxel" "$build_dir/app/libvornaxel-network.so" "$scratch/"
 
 python3 - "$runs" "$scratch/vornaxel" "$build_dir/bench/bare_window/vornaxel_bare_window" <<'PY'
 import os, statistics, subprocess, sys, time
