@@ -2,7 +2,8 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
+
+#include "common/checked_save_file.h"
 
 namespace vornaxel {
 
@@ -16,19 +17,15 @@ QByteArray pngBytes(const QImage& image) {
 }
 
 bool writePngFile(const QImage& image, const QString& path, QString* why) {
-  // Written beside the target and renamed over it, so a full disk leaves no half picture.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    *why = file.errorString();
+  const QByteArray bytes = pngBytes(image);
+  if (bytes.isEmpty()) {
+    *why = QStringLiteral("cannot encode the picture as PNG");
     return false;
   }
-  QImageWriter writer(&file, "png");
-  if (!writer.write(image)) {
-    *why = writer.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
+  // Beside the target and renamed over it, every write checked: a full disk leaves no half
+  // picture and is reported, not taken for success.
+  CheckedSaveFile file(path);
+  if (!file.open() || !file.write(bytes) || !file.commit()) {
     *why = file.errorString();
     return false;
   }
