@@ -2,27 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include "common/local_path.h"
+#include "encoded_picture.h"
 #include "promo/load_banner.h"
 #include "promo/setting_access.h"
 #include "promo/settings_file.h"
 
 namespace vornaxel::promo {
 namespace {
-
-QByteArray encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  EXPECT_TRUE(image.save(&buffer, format)) << format;
-  return bytes;
-}
 
 QImage solid(QSize size) {
   QImage image(size, QImage::Format_RGB32);

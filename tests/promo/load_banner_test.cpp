@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include "common/gbk_text.h"
 #include "common/local_path.h"
 #include "download_now.h"
+#include "encoded_picture.h"
 #include "promo/setting_access.h"
 #include "promo/settings_file.h"
 #include "test_site.h"
@@ -37,14 +37,6 @@ void loadBanner(LinkImage& banner, const std::string& keyName, const std::string
   testing::downloadNow(addresses.picture, addresses.cacheFile,
                        DownloadLimits::fromBuild(config::kMaxPictureBytes), &bannerPictureIsUsable);
   finishBanner(banner, addresses, place);
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  EXPECT_TRUE(image.save(&buffer, format)) << format;
-  return bytes;
 }
 
 QImage solid(QSize size, QColor colour) {
