@@ -130,3 +130,4 @@ for limit in (None, 16384):
     print(f"{label:28s} before {before}\n{'':28s} after  {after}\n{'':28s} "
           f"{'unchanged' if before == after else 'replaced'}")
     shutil.rmtree(folder)
+PY
