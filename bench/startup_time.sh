@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time: from starting the process to its first painted frame, for the program and for
 # a bare Qt window showing one label, several interleaved runs each; prints the medians, their
-# ratios and the memory each process holds once its first frame is up.
+# ratios and the memory each process holds once its first frame is up. For reference it also
+# times the bare window with the program's Chinese caption as its label, which makes it load a
+# CJK face as the program must; the targets stay against the one-label Latin window.
 #
 #   bench/startup_time.sh [BUILD_DIR] [RUNS]
 #
@@ -52,7 +54,9 @@ python3 - "$runs" "$scratch/vornaxel" "$build_dir/bench/bare_window/vornaxel_bar
 import os, statistics, subprocess, sys, time
 
 runs = int(sys.argv[1])
-programs = {"vornaxel": (sys.argv[2], {}), "bare window": (sys.argv[3], {})}
+caption = "Vornaxel\u2014\u2014\u5f00\u59cb\u5486\u54ee\u5427\uff01"
+programs = {"vornaxel": [sys.argv[2]], "bare window": [sys.argv[3]],
+            "bare, CJK": [sys.argv[3], caption]}
 
 def resident_mib(pid):
     with open(f"/proc/{pid}/status") as status:
@@ -63,10 +67,10 @@ def resident_mib(pid):
 
 def once(program):
     """Milliseconds to the first paint and to the first whole frame, and MiB resident then."""
-    path, extra = program
-    env = dict(os.environ, VORNAXEL_PRINT_FIRST_PAINT="1", **extra)
+    path = program[0]
+    env = dict(os.environ, VORNAXEL_PRINT_FIRST_PAINT="1")
     start = time.monotonic_ns()
-    proc = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
+    proc = subprocess.Popen(program, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
                             text=True)
     try:
         paint = None
@@ -102,4 +106,7 @@ program, bare = medians["vornaxel"], medians["bare window"]
 print(f"ratio vornaxel / bare window: first paint {program[0] / bare[0]:.2f},"
       f" whole frame {program[1] / bare[1]:.2f} (target: at most 1.3)")
 print(f"resident vornaxel - bare window: {program[2] - bare[2]:+.1f} MiB (target: at most +15)")
+cjk = medians["bare, CJK"]
+print(f"for reference, vornaxel / bare window with a CJK label: first paint {program[0] / cjk[0]:.2f},"
+      f" whole frame {program[1] / cjk[1]:.2f}")
 PY
