@@ -50,6 +50,12 @@ class DownloadFileTest : public ::testing::Test {
   }
 
   std::string target() const { return toLocalPath(target_.filePath("target.gif")); }
+  // A file already at the target, which a failed download must leave as it is.
+  void putOldTarget(const QByteArray& bytes) {
+    QFile old(target_.filePath("target.gif"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(bytes);
+  }
   std::optional<QByteArray> targetBytes() const {
     QFile file(target_.filePath("target.gif"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -113,9 +119,7 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
       SCOPED_TRACE(std::string(c.name) + (existing ? ", over an old file" : ", no old file"));
       QFile::remove(target_.filePath("target.gif"));
       if (existing) {
-        QFile old(target_.filePath("target.gif"));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old picture");
+        ASSERT_NO_FATAL_FAILURE(putOldTarget("old picture"));
       }
 
       EXPECT_EQ(downloadNow(c.address(), target(), kTestLimits), c.ok);
@@ -198,10 +202,7 @@ TEST_F(DownloadFileTest, OversizedAnswersAreAbortedAtOnce) {
 // The acceptance check sees the whole body under the target's extension; a refusal keeps
 // the old file.
 TEST_F(DownloadFileTest, AcceptanceCheckDecidesBeforeTheTargetIsReplaced) {
-  QFile old(target_.filePath("target.gif"));
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old picture");
-  old.close();
+  ASSERT_NO_FATAL_FAILURE(putOldTarget("old picture"));
 
   QByteArray seen;
   std::string seenName;
@@ -226,10 +227,7 @@ TEST_F(DownloadFileTest, AcceptanceCheckDecidesBeforeTheTargetIsReplaced) {
 // Giving up a download half way (the window closing) keeps the old file and leaves no
 // temporary file.
 TEST_F(DownloadFileTest, DestroyedMidBodyLeavesTheOldFileAlone) {
-  QFile old(target_.filePath("target.gif"));
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old picture");
-  old.close();
+  ASSERT_NO_FATAL_FAILURE(putOldTarget("old picture"));
 
   QNetworkAccessManager network;
   auto download = std::make_unique<FileDownload>(network);
@@ -250,10 +248,7 @@ constexpr char kLimitedChildVariable[] = "VORNAXEL_FILE_SIZE_LIMITED_DOWNLOAD";
 
 TEST_F(DownloadFileTest, WriteCutShortByAFileSizeLimitKeepsTheOldFile) {
   const QByteArray oldBytes("old settings, byte for byte");
-  QFile old(target_.filePath("target.gif"));
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write(oldBytes);
-  old.close();
+  ASSERT_NO_FATAL_FAILURE(putOldTarget(oldBytes));
   site_.put("big.gif", QByteArray(40000, 'b'));
 
   // The child downloads and checks that the result is `expectOk`; its exit code tells.
