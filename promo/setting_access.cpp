@@ -109,10 +109,19 @@ SettingsFile SettingsFile::load(const std::string& iniFile) {
 }
 
 std::string SettingsFile::read(const std::string& section, const std::string& key) const {
+  return find(section, key).value_or(std::string());
+}
+
+std::optional<std::string> SettingsFile::find(const std::string& section,
+                                              const std::string& key) const {
   if (!ini_) {
-    return {};
+    return std::nullopt;
   }
-  std::string stored = ini_->value(section, key).value_or(std::string());
+  std::optional<std::string> found = ini_->value(section, key);
+  if (!found) {
+    return std::nullopt;
+  }
+  std::string& stored = *found;
   // The profile functions drop one pair of matching quotes around a value.
   if (stored.size() >= 2 && (stored.front() == '"' || stored.front() == '\'') &&
       stored.back() == stored.front()) {
@@ -127,6 +136,11 @@ std::string SettingsFile::read(const std::string& section, const std::string& ke
 std::string readSetting(const std::string& iniFile, const std::string& section,
                         const std::string& key) {
   return SettingsFile::load(iniFile).read(section, key);
+}
+
+std::optional<std::string> findSetting(const std::string& iniFile, const std::string& section,
+                                       const std::string& key) {
+  return SettingsFile::load(iniFile).find(section, key);
 }
 
 }  // namespace vornaxel::promo

@@ -4,6 +4,7 @@
 // settings file is used: names without regard to case, an empty text for anything missing.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,12 +35,19 @@ inline constexpr std::size_t kStoredValueReadLimit = 2047;
 std::string readSetting(const std::string& iniFile, const std::string& section,
                         const std::string& key);
 
+// As readSetting, but nullopt when the file, the section or the key is missing (or the file
+// cannot be read), so that a key whose value is empty can be told from no key at all.
+std::optional<std::string> findSetting(const std::string& iniFile, const std::string& section,
+                                       const std::string& key);
+
 // A settings file read and parsed once, for all the values one showing of the window needs.
 // Reads behave as readSetting's do; a missing or unreadable file reads as empty.
 class SettingsFile {
  public:
   static SettingsFile load(const std::string& iniFile);
   std::string read(const std::string& section, const std::string& key) const;
+  // As read, but nullopt for a missing file, section or key.
+  std::optional<std::string> find(const std::string& section, const std::string& key) const;
 
  private:
   std::shared_ptr<const IniDocument> ini_;

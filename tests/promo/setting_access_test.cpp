@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 
 #include "common/gbk_text.h"
@@ -61,6 +62,38 @@ TEST_F(SettingAccess, MissingFileSectionOrKeyReadsAsEmpty) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read(c.file, c.section, c.key), "") << c.file << " [" << c.section << "] " << c.key;
+  }
+}
+
+// findSetting tells a key that is not there from one whose value is empty; readSetting gives
+// an empty text for both.
+TEST_F(SettingAccess, FindTellsAMissingKeyFromAnEmptyValue) {
+  writeText("SetConfig.ini", "[qzvpath]\nblank=\nspaced =  \nquotes=\"\"\n");
+  const std::string file = path("SetConfig.ini");
+  writeSetting(file, "qzvpath", "written", "");
+  writeSetting(file, "qzvpath", "fname1", "http://a.example/1.gif");
+  const struct {
+    std::string file, section, key;
+    std::optional<std::string> found;
+  } cases[] = {
+      {file, "qzvpath", "blank", ""},
+      {file, "qzvpath", "spaced", ""},
+      {file, "qzvpath", "quotes", ""},
+      {file, "qzvpath", "written", ""},
+      {file, "QZVPATH", "FName1", "http://a.example/1.gif"},
+      {file, "qzvpath", "fname2", std::nullopt},
+      {file, "qzvlink", "fname1", std::nullopt},
+      {path("absent.ini"), "qzvpath", "fname1", std::nullopt},
+      {path(""), "qzvpath", "fname1", std::nullopt},  // a folder, not a file
+  };
+  const SettingsFile loaded = SettingsFile::load(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file + " [" + c.section + "] " + c.key);
+    EXPECT_EQ(findSetting(c.file, c.section, c.key), c.found);
+    EXPECT_EQ(read(c.file, c.section, c.key), c.found.value_or(""));
+    if (c.file == file) {
+      EXPECT_EQ(loaded.find(c.section, c.key), c.found);
+    }
   }
 }
 

@@ -29,8 +29,12 @@ struct ToolRun {
   QString err;
 };
 
-ToolRun runTool(const QStringList& arguments) {
+// Output goes to `outputFile` when one is given, instead of being collected.
+ToolRun runTool(const QStringList& arguments, const QString& outputFile = {}) {
   QProcess tool;
+  if (!outputFile.isEmpty()) {
+    tool.setStandardOutputFile(outputFile);
+  }
   tool.start(QStringLiteral(VORNAXEL_SETTINGS_TOOL), arguments);
   EXPECT_TRUE(tool.waitForFinished(30000));
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
@@ -57,7 +61,90 @@ TEST(SettingsTool, WritesTheStoredFormThatTheProgramReads) {
   const ToolRun get = runTool({"get", file, "QZVPATH", "fname1"});
   EXPECT_EQ(get.exitCode, 0);
   EXPECT_EQ(get.out, address + "\n");
-  EXPECT_EQ(runTool({"get", file, "qzvpath", "fname2"}).out, "\n");
+}
+
+// A key whose value is empty reads as an empty line; a key that is not there at all is an
+// error naming what was asked for. Whatever follows the command is data, even with a leading
+// "-".
+TEST(SettingsTool, GetTellsAMissingKeyFromAnEmptyValue) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("qzv.rar");
+  ASSERT_EQ(runTool({"set", file, "qzvpath", "fname1", ""}).exitCode, 0);
+  ASSERT_EQ(runTool({"set", file, "qzvpath", "-1", "-v"}).exitCode, 0);
+  ASSERT_EQ(runTool({"set", file, "--help", "fname2", "--"}).exitCode, 0);
+  const struct {
+    QStringList arguments;
+    int exitCode;
+    QString out;
+    QStringList errSays;
+  } cases[] = {
+      {{"get", file, "qzvpath", "fname1"}, 0, "\n", {}},
+      {{"get", file, "QZVPATH", "FNAME1"}, 0, "\n", {}},
+      {{"get", file, "qzvpath", "-1"}, 0, "-v\n", {}},
+      {{"--", "get", file, "--help", "fname2"}, 0, "--\n", {}},
+      {{"get", file, "qzvpath", "fname2"}, 1, "", {"[qzvpath]", "fname2", file}},
+      {{"get", file, "qzvlink", "fname1"}, 1, "", {"[qzvlink]", "fname1", file}},
+      {{"get", dir.filePath("absent.rar"), "qzvpath", "fname1"}, 1, "", {"absent.rar"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ToolRun run = runTool(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    EXPECT_EQ(run.out, c.out);
+    for (const QString& part : c.errSays) {
+      EXPECT_TRUE(run.err.contains(part)) << run.err.toStdString();
+    }
+    if (c.errSays.isEmpty()) {
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+  }
+}
+
+TEST(SettingsTool, HelpAndVersionGoToStandardOutput) {
+  const QString version =
+      QStringLiteral("vornaxel-settings ") +
+      QString::fromUtf8(config::kVersion.data(), static_cast<qsizetype>(config::kVersion.size())) +
+      '\n';
+  for (const QStringList& arguments :
+       {QStringList{"--help"}, QStringList{"-h"}, QStringList{"-h", "get"}, QStringList{"-vh"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const ToolRun run = runTool(arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n');
+    EXPECT_TRUE(lines.front().contains("vornaxel-settings")) << lines.front().toStdString();
+    // Named as the maker types it, not by the folder the build put it in.
+    EXPECT_FALSE(run.out.contains(QStringLiteral(VORNAXEL_SETTINGS_TOOL)));
+    for (const char* part : {"set FILE SECTION KEY VALUE", "get FILE SECTION KEY", "--version",
+                             "Exit codes:", "vornaxel-settings get "}) {
+      EXPECT_TRUE(run.out.contains(part)) << part;
+    }
+    for (const QString& line : lines) {
+      EXPECT_LE(line.size(), 79) << "fits a terminal: " << line.toStdString();
+    }
+  }
+  for (const char* option : {"--version", "-v"}) {
+    const ToolRun run = runTool({option});
+    EXPECT_EQ(run.exitCode, 0) << option;
+    EXPECT_EQ(run.out, version) << option;
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  }
+}
+
+// Output that cannot be written is a failure, not a value or help text silently lost.
+TEST(SettingsTool, OutputThatCannotBeWrittenFails) {
+  if (!QFile::exists("/dev/full")) {
+    GTEST_SKIP() << "no /dev/full";
+  }
+  QTemporaryDir dir;
+  const QString file = dir.filePath("qzv.rar");
+  ASSERT_EQ(runTool({"set", file, "qzvpath", "fname1", "http://a/"}).exitCode, 0);
+  for (const QStringList& arguments :
+       {QStringList{"get", file, "qzvpath", "fname1"}, QStringList{"--help"}}) {
+    const ToolRun run = runTool(arguments, "/dev/full");
+    EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains("standard output")) << run.err.toStdString();
+  }
 }
 
 TEST(SettingsTool, MisuseAndUnwritableFilesFailWithAMessage) {
@@ -69,19 +156,32 @@ TEST(SettingsTool, MisuseAndUnwritableFilesFailWithAMessage) {
     int exitCode;
     const char* says;
   } cases[] = {
-      {{}, 2, "usage:"},
-      {{"put", file, "s", "k", "v"}, 2, "usage:"},
-      {{"set", file, "s", "k"}, 2, "usage:"},
-      {{"set", file, "s", "k", "v", "extra"}, 2, "usage:"},
-      {{"get", file, "s"}, 2, "usage:"},
-      {{"set", file, "", "k", "v"}, 2, "usage:"},
+      {{}, 2, "no command"},
+      {{"put", file, "s", "k", "v"}, 2, "unknown command \"put\""},
+      {{"set", file, "s", "k"}, 2, "set takes FILE SECTION KEY VALUE"},
+      {{"set", file, "s", "k", "v", "extra"}, 2, "set takes FILE SECTION KEY VALUE"},
+      {{"get", file, "s"}, 2, "get takes FILE SECTION KEY"},
+      {{"get", file, "s", "k", "--help"}, 2, "get takes FILE SECTION KEY"},
+      {{"set", file, "", "k", "v"}, 2, "SECTION and KEY must not be empty"},
+      {{"--bogus", "get", file, "s", "k"}, 2, "bogus"},
+      {{"-x"}, 2, "'x'"},
+      {{"-hx"}, 2, "'x'"},
+      {{"--version=2"}, 2, "--version"},
       {{"set", unwritable, "s", "k", "v"}, 1, "no-folder/qzv.rar"},
       {{"get", unwritable, "s", "k"}, 1, "no-folder/qzv.rar"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const ToolRun run = runTool(c.arguments);
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+    // A misuse names its problem on one line, then points to the help.
+    if (c.exitCode == 2) {
+      const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+      EXPECT_EQ(lines.size(), 2) << run.err.toStdString();
+      EXPECT_TRUE(lines.front().startsWith("vornaxel-settings: ")) << run.err.toStdString();
+      EXPECT_EQ(lines.back(), "Try 'vornaxel-settings --help' for more information.");
+    }
     EXPECT_TRUE(run.out.isEmpty());
   }
   EXPECT_FALSE(QFile::exists(file));
@@ -193,7 +293,7 @@ TEST(SettingsTool, RefusesNamesTheFileCannotHoldAndBytesThatAreNoUtf8) {
     putFile(QString::fromStdString(file), before);
     const ToolRun run = runRaw(c.arguments);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("usage:")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("vornaxel-settings --help")) << run.err.toStdString();
     EXPECT_EQ(contentOf(QString::fromStdString(file)), before);
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "nothing else written";

@@ -3,11 +3,15 @@
 //
 //   vornaxel-settings set FILE SECTION KEY VALUE
 //   vornaxel-settings get FILE SECTION KEY
+//   vornaxel-settings --help | --version
 //
 // Texts on the command line are UTF-8; in the file they are GBK, scrambled. Exit codes: 0 done,
-// 1 the file could not be read or written (it is then left as it was), 2 a misuse: a bad
-// command, an argument that is not UTF-8 or a name the file cannot hold.
+// 1 the file could not be read or written (it is then left as it was) or has no such key,
+// 2 a misuse: a bad command or option, an argument that is not UTF-8 or a name the file cannot
+// hold.
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -20,22 +24,41 @@
 #include "common/gbk_text.h"
 #include "common/local_path.h"
 #include "promo/setting_access.h"
+#include "vornaxel/config.h"
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kDone = 0;
 constexpr int kFileError = 1;
+constexpr int kUsageError = 2;
 
-int usage(const char* problem) {
-  std::fprintf(stderr,
-               "vornaxel-settings: %s\n"
-               "usage: vornaxel-settings set FILE SECTION KEY VALUE\n"
-               "       vornaxel-settings get FILE SECTION KEY\n"
-               "Writes or reads one value of a settings file (such as SetConfig.ini or the\n"
-               "site's qzv.rar) in the scrambled form the program reads. Command-line texts\n"
-               "are UTF-8; the file holds GBK.\n",
-               problem);
+constexpr char kProgram[] = "vornaxel-settings";
+
+void complain(const QString& message) {
+  const QByteArray line = QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), message).toUtf8();
+  std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+}
+
+int misuse(const QString& problem) {
+  complain(problem);
+  std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram);
   return kUsageError;
+}
+
+// False when the bytes did not all reach standard output (a closed pipe, a full disk): the
+// caller must not report success for a value nobody received.
+bool writeOut(const QByteArray& bytes) {
+  return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+             static_cast<std::size_t>(bytes.size()) &&
+         std::fflush(stdout) == 0;
+}
+
+int writeOutOrComplain(const QByteArray& bytes) {
+  if (writeOut(bytes)) {
+    return kDone;
+  }
+  complain(QStringLiteral("cannot write to standard output"));
+  return kFileError;
 }
 
 // The arguments as UTF-8, or nullopt when one is not: a byte that is no UTF-8 would otherwise
@@ -54,58 +77,134 @@ std::optional<QStringList> utf8Arguments(int argc, char** argv) {
   return args;
 }
 
+// Written out rather than taken from QCommandLineParser::helpText(): that one names the
+// program by the path it was started from, shows one usage line for both commands and wraps a
+// command's argument list inside its narrow name column.
+QByteArray helpText() {
+  return QByteArrayLiteral(
+             "Usage: %1 set FILE SECTION KEY VALUE\n"
+             "       %1 get FILE SECTION KEY\n"
+             "       %1 --help | --version\n"
+             "\n"
+             "Writes or reads one value of a settings file (such as SetConfig.ini or the\n"
+             "site's qzv.rar) in the scrambled form the program reads. Command-line texts\n"
+             "are UTF-8; the file holds GBK. Section and key names match without regard to\n"
+             "case.\n"
+             "\n"
+             "Commands:\n"
+             "  set FILE SECTION KEY VALUE  Store VALUE under KEY in [SECTION] of FILE,\n"
+             "                              making the file, section and key as needed and\n"
+             "                              keeping every other line as it is.\n"
+             "  get FILE SECTION KEY        Print the value under KEY in [SECTION] of FILE\n"
+             "                              as the program reads it.\n"
+             "\n"
+             "Options (before the command; what follows it is taken as it is, so a VALUE may\n"
+             "start with '-'):\n"
+             "  -h, --help     Show this help and exit.\n"
+             "  -v, --version  Show the version and exit.\n"
+             "\n"
+             "Exit codes:\n"
+             "  0  Done.\n"
+             "  1  The file could not be read or written (it is then left as it was), or get\n"
+             "     found no such section or key in it.\n"
+             "  2  A misuse: an unknown command or option, a wrong number of arguments, an\n"
+             "     argument that is not UTF-8, or a section or key the file cannot hold.\n"
+             "\n"
+             "Examples:\n"
+             "  %1 set qzv.rar qzvpath fname1 http://example.com/banner.gif\n"
+             "  %1 get qzv.rar qzvpath fname1\n")
+      .replace("%1", kProgram);
+}
+
+int runGet(const QString& path, const QString& sectionName, const QString& keyName) {
+  if (!QFileInfo(path).isFile()) {
+    complain(QStringLiteral("no settings file \"%1\"").arg(path));
+    return kFileError;
+  }
+  // The reader takes a file it cannot open for one without the key; say what really failed.
+  if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
+    complain(QStringLiteral("cannot read settings file \"%1\"").arg(path));
+    return kFileError;
+  }
+  const std::optional<std::string> value = vornaxel::promo::findSetting(
+      vornaxel::toLocalPath(path), vornaxel::toGbk(sectionName), vornaxel::toGbk(keyName));
+  if (!value) {
+    complain(
+        QStringLiteral("no key \"%1\" in section [%2] of \"%3\"").arg(keyName, sectionName, path));
+    return kFileError;
+  }
+  return writeOutOrComplain(vornaxel::fromGbk(*value).toUtf8() + '\n');
+}
+
+int runSet(const QString& path, const std::string& section, const std::string& key,
+           const QString& valueText) {
+  const std::string value = vornaxel::toGbk(valueText);
+  if (value.find('\0') != std::string::npos) {
+    return misuse(QStringLiteral("VALUE must not hold a NUL character"));
+  }
+  try {
+    vornaxel::promo::writeSetting(vornaxel::toLocalPath(path), section, key, value);
+  } catch (const vornaxel::promo::SettingsNameError& error) {
+    return misuse(QString::fromUtf8(error.what()));
+  }
+  return kDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::optional<QStringList> utf8Args = utf8Arguments(argc, argv);
   if (!utf8Args) {
-    return usage("an argument is not valid UTF-8");
+    return misuse(QStringLiteral("an argument is not valid UTF-8"));
   }
-  const QStringList& args = *utf8Args;
   // Only for the text codecs of Qt Core; no event loop runs.
   QCoreApplication app(argc, argv);
+
+  QCommandLineParser parser;
+  // A value or name such as "-1" is data, not an option.
+  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  parser.addOption(help);
+  parser.addOption(version);
+
+  if (!parser.parse(QStringList(QLatin1String(kProgram)) + *utf8Args)) {
+    return misuse(parser.errorText());
+  }
+  if (parser.isSet(help)) {
+    return writeOutOrComplain(helpText());
+  }
+  if (parser.isSet(version)) {
+    return writeOutOrComplain(
+        QByteArray(kProgram) + ' ' +
+        QByteArray(vornaxel::config::kVersion.data(),
+                   static_cast<qsizetype>(vornaxel::config::kVersion.size())) +
+        '\n');
+  }
+
+  const QStringList args = parser.positionalArguments();
   if (args.isEmpty()) {
-    return usage("no command given");
+    return misuse(QStringLiteral("no command given"));
   }
-  const QString command = args.front();
-  if (command != "set" && command != "get") {
-    return usage("unknown command (use set or get)");
+  const QString& command = args.front();
+  if (command != QLatin1String("set") && command != QLatin1String("get")) {
+    return misuse(QStringLiteral("unknown command \"%1\" (use set or get)").arg(command));
   }
-  const qsizetype expected = command == "set" ? 5 : 4;
-  if (args.size() != expected) {
-    return usage(command == "set" ? "set takes FILE SECTION KEY VALUE"
-                                  : "get takes FILE SECTION KEY");
+  const bool isSet = command == QLatin1String("set");
+  if (args.size() != (isSet ? 5 : 4)) {
+    return misuse(isSet ? QStringLiteral("set takes FILE SECTION KEY VALUE")
+                        : QStringLiteral("get takes FILE SECTION KEY"));
   }
-  const std::string file = vornaxel::toLocalPath(args[1]);
   const std::string section = vornaxel::toGbk(args[2]);
   const std::string key = vornaxel::toGbk(args[3]);
   if (section.empty() || key.empty()) {
-    return usage("SECTION and KEY must not be empty");
+    return misuse(QStringLiteral("SECTION and KEY must not be empty"));
   }
 
   try {
-    if (command == "set") {
-      const std::string value = vornaxel::toGbk(args[4]);
-      if (value.find('\0') != std::string::npos) {
-        return usage("VALUE must not hold a NUL character");
-      }
-      try {
-        vornaxel::promo::writeSetting(file, section, key, value);
-      } catch (const vornaxel::promo::SettingsNameError& error) {
-        return usage(error.what());
-      }
-      return 0;
-    }
-    if (!QFileInfo(args[1]).isFile()) {
-      std::fprintf(stderr, "vornaxel-settings: no settings file \"%s\"\n",
-                   args[1].toUtf8().constData());
-      return kFileError;
-    }
-    const std::string value = vornaxel::promo::readSetting(file, section, key);
-    std::printf("%s\n", vornaxel::fromGbk(value).toUtf8().constData());
-    return 0;
+    return isSet ? runSet(args[1], section, key, args[4]) : runGet(args[1], args[2], args[3]);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "vornaxel-settings: %s\n", error.what());
+    complain(QString::fromUtf8(error.what()));
     return kFileError;
   }
 }
