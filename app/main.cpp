@@ -2,11 +2,13 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
+#include <optional>
 
 #include "app/after_frame.h"
 #include "app/command_line.h"
 #include "app/error_guard.h"
 #include "app/main_window.h"
+#include "app/platform_start_guard.h"
 #include "app/qt_translations.h"
 #include "app/start_up_stamps.h"
 #include "common/image_of_format.h"
@@ -35,7 +37,9 @@ int main(int argc, char** argv) {
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   }
+  std::optional<vornaxel::PlatformStartGuard> platformGuard(std::in_place);
   vornaxel::GuardedApplication app(argc, argv);
+  platformGuard.reset();
   app.setApplicationName(QStringLiteral("vornaxel"));
   app.setDesktopFileName(QString::fromUtf8(vornaxel::config::kApplicationId.data(),
                                            vornaxel::config::kApplicationId.size()));

@@ -3,45 +3,78 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/command_line_options.h"
 
 namespace vornaxel {
 namespace {
 
-bool asks(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "vornaxel");
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) {
-    argv.push_back(argument.data());
+enum class Mode { Window, CommandLine, Error };
+
+Mode modeOf(const std::vector<const char*>& arguments) {
+  QStringList list;
+  for (const char* argument : arguments) {
+    list.append(QString::fromUtf8(argument));
   }
-  return asksForCommandLine(static_cast<int>(argv.size()), argv.data());
+  const ParsedCommandLine parsed = parseCommandLine(list);
+  if (std::holds_alternative<WindowRequest>(parsed)) {
+    return Mode::Window;
+  }
+  return std::holds_alternative<CommandLineRequest>(parsed) ? Mode::CommandLine : Mode::Error;
 }
 
-// Only our own options leave the window out; Qt's options and none at all start it.
-TEST(CommandLineMode, OwnOptionsAskForTheCommandLine) {
+// Qt's own options alone start the window; ours ask for the command line; anything else is a
+// mistake, whatever else is given, so that a typo never opens a window in a script.
+TEST(CommandLineMode, QtOptionsOwnOptionsAndMistakes) {
   struct Case {
-    std::vector<std::string> arguments;
-    bool commandLine;
+    std::vector<const char*> arguments;
+    Mode mode;
   };
   const Case cases[] = {
-      {{}, false},
-      {{"-platform", "xcb"}, false},
-      {{"-style", "fusion", "-reverse"}, false},
-      {{"--", "--print"}, false},
-      {{"--print"}, true},
-      {{"--image=rant.png"}, true},
-      {{"-platform", "offscreen", "--gbk"}, true},
-      {{"-"}, true},
-      {{"-h"}, true},
-      {{"--version"}, true},
-      {{"--hobby", "x"}, true},
-      {{"--printer"}, false},
+      {{}, Mode::Window},
+      {{"-platform", "xcb"}, Mode::Window},
+      {{"--platform", "xcb"}, Mode::Window},
+      {{"-style", "fusion", "-reverse"}, Mode::Window},
+      {{"-style=fusion", "-stylesheet=a.qss", "-qwindowtitle", "x y"}, Mode::Window},
+      {{"-display", ":1", "-name", "rant", "-sync"}, Mode::Window},
+      {{"--print"}, Mode::CommandLine},
+      {{"--image=rant.png"}, Mode::CommandLine},
+      {{"-platform", "offscreen", "--gbk"}, Mode::CommandLine},
+      {{"--gbk", "-platform", "offscreen", "-"}, Mode::CommandLine},
+      {{"--print", "-"}, Mode::CommandLine},
+      {{"--image", "-"}, Mode::CommandLine},
+      {{"-h"}, Mode::CommandLine},
+      {{"-?"}, Mode::CommandLine},
+      {{"--version"}, Mode::CommandLine},
+      {{"--print", "--hobby", "-platform"}, Mode::CommandLine},  // a value, not Qt's option
+      {{"--printer"}, Mode::Error},
+      {{"--bogus"}, Mode::Error},
+      {{"-bogus"}, Mode::Error},
+      {{"-platform", "xcb", "--bogus"}, Mode::Error},
+      {{"rant.txt"}, Mode::Error},
+      {{"--", "--print"}, Mode::Error},
+      {{"-"}, Mode::Error},  // standard input, but nothing to do with it
+      {{"--hobby", "x"}, Mode::Error},
+      {{"--image", "-", "--print"}, Mode::Error},
   };
   for (const Case& c : cases) {
     std::string label;
-    for (const std::string& a : c.arguments) label += a + " ";
-    EXPECT_EQ(asks(c.arguments), c.commandLine) << label;
+    for (const char* a : c.arguments) {
+      label += std::string(a) + " ";
+    }
+    EXPECT_EQ(modeOf(c.arguments), c.mode) << label;
   }
+}
+
+TEST(CommandLineMode, ArgumentsMustBeUtf8) {
+  const char* good[] = {"vornaxel", "--hobby", "逛街"};
+  const auto decoded = utf8Arguments(3, good);
+  ASSERT_TRUE(std::holds_alternative<QStringList>(decoded));
+  EXPECT_EQ(std::get<QStringList>(decoded).last(), QString::fromUtf8("逛街"));
+
+  const char* bad[] = {"vornaxel", "--image", "r\xff.png"};
+  const auto refused = utf8Arguments(3, bad);
+  ASSERT_TRUE(std::holds_alternative<int>(refused));
+  EXPECT_EQ(std::get<int>(refused), 2);
 }
 
 }  // namespace

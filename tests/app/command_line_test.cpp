@@ -1,10 +1,19 @@
 // The program run as scripts run it: a real process, its standard streams and exit code.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <iostream>
+#include <set>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "common/gbk_text.h"
 #include "rant/rant_card.h"
@@ -38,17 +47,34 @@ QProcessEnvironment headless(const char* platform) {
   return env;
 }
 
-Outcome runProgram(const QStringList& arguments, const QByteArray& input = {},
-                   const char* platform = "no-such-platform") {
-  QProcess process;
+void startProgram(QProcess& process, const QStringList& arguments, const QByteArray& input,
+                  const char* platform) {
   process.setProcessEnvironment(headless(platform));
   process.start(QStringLiteral(VORNAXEL_PROGRAM), arguments);
   EXPECT_TRUE(process.waitForStarted());
   process.write(input);
   process.closeWriteChannel();
+}
+
+Outcome finish(QProcess& process) {
   EXPECT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Outcome runProgram(const QStringList& arguments, const QByteArray& input = {},
+                   const char* platform = "no-such-platform") {
+  QProcess process;
+  startProgram(process, arguments, input, platform);
+  return finish(process);
+}
+
+// A refusal as scripts expect it: nothing on standard output, one line on standard error.
+void expectOneLineRefusal(const Outcome& result, int exitCode, const std::string& label) {
+  EXPECT_EQ(result.exitCode, exitCode) << label << ": " << result.err.toStdString();
+  EXPECT_TRUE(result.out.isEmpty()) << label;
+  EXPECT_TRUE(result.err.startsWith("vornaxel: ")) << label << ": " << result.err.toStdString();
+  EXPECT_EQ(result.err.count('\n'), 1) << label << ": " << result.err.toStdString();
 }
 
 QStringList args(std::initializer_list<const char*> utf8) {
@@ -141,7 +167,7 @@ TEST(CommandLine, ReadsTheAnswersFromStandardInput) {
       {"程序员\n2008\n无聊\n加班\n睡觉\n", full},
       {"程序员\r\n2008\r\n无聊\r\n加班\r\n睡觉", full},
       {"程序员\n2008\n", {0, g("程序员"), "2008", "", "", ""}},
-      {"\n\n\n\nhobby\nextra line\n", {0, "", "", "", "", "hobby"}},
+      {"\n\n\n\nhobby\n", {0, "", "", "", "", "hobby"}},
       {"", RantAnswers{}},
   };
   for (const Case& c : cases) {
@@ -153,21 +179,58 @@ TEST(CommandLine, ReadsTheAnswersFromStandardInput) {
   EXPECT_EQ(woman.out, gbkLines({1, "IT", "", "", "", ""}));
 }
 
+// Columns a terminal gives the text: the Chinese characters of the help take two.
+qsizetype terminalColumns(const QString& text) {
+  qsizetype columns = 0;
+  for (const QChar c : text) {
+    columns += c.unicode() >= 0x2E80 ? 2 : 1;
+  }
+  return columns;
+}
+
 TEST(CommandLine, HelpAndVersion) {
   const Outcome help = runProgram(args({"--help"}));
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.contains("Usage:"));
-  for (const char* option : {"--print", "--gbk", "--image <file>", "--gender <男|女>",
-                             "--profession <text>", "--since", "--opinion", "--event", "--hobby"}) {
-    EXPECT_TRUE(help.out.contains(option)) << option;
+  EXPECT_TRUE(help.err.isEmpty());
+  for (const char* other : {"-h", "-?"}) {
+    EXPECT_EQ(runProgram(args({other})).out, help.out) << other;
   }
+  const QStringList lines = QString::fromUtf8(help.out).split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Usage: vornaxel "))) << lines[0].toStdString();
+  EXPECT_FALSE(help.out.contains(VORNAXEL_PROGRAM));
+  for (const char* part : {"Examples:", "Exit codes:", "| vornaxel --print -"}) {
+    EXPECT_TRUE(help.out.contains(part)) << part;
+  }
+
+  // Every option's description starts in the same terminal column.
+  std::set<qsizetype> descriptionColumns;
+  for (const char* option :
+       {"--print", "--gbk", "--image <file>", "--gender <男|女>", "--profession <text>",
+        "--since <text>", "--opinion <text>", "--event <text>", "--hobby <text>", "-h, -?, --help",
+        "-v, --version"}) {
+    const QString name = QString::fromUtf8(option);
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+      return l.startsWith(QStringLiteral("  ") + name + QLatin1Char(' '));
+    });
+    ASSERT_NE(line, lines.end()) << option;
+    const qsizetype start =
+        line->indexOf(QRegularExpression(QStringLiteral("\\S")), 2 + name.size());
+    descriptionColumns.insert(terminalColumns(line->left(start)));
+  }
+  EXPECT_EQ(descriptionColumns.size(), 1u);
+
   const Outcome version = runProgram(args({"--version"}));
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "vornaxel 1.0.0\n");
 }
 
+// Never a window: the platform given does not exist, so one that opened would exit 1.
 TEST(CommandLine, BadCommandLinesSayWhyOnOneLineAndExitTwo) {
   const std::vector<QStringList> cases = {
+      args({"--bogus"}),
+      args({"-bogus"}),
+      args({"-platform", "xcb", "--bogus"}),
+      args({"rant.txt"}),
       args({"--print", "--bogus"}),
       args({"--bogus", "--version"}),
       args({"--print", "--profession"}),
@@ -178,14 +241,52 @@ TEST(CommandLine, BadCommandLinesSayWhyOnOneLineAndExitTwo) {
       args({"--profession", "IT"}),
       args({"--print", "-", "--hobby", "x"}),
       args({"-x", "-"}),
+      args({"--image", "-", "--print"}),
   };
   for (const QStringList& arguments : cases) {
     const std::string label = arguments.join(QLatin1Char(' ')).toStdString();
-    const Outcome result = runProgram(arguments);
-    EXPECT_EQ(result.exitCode, 2) << label;
-    EXPECT_TRUE(result.out.isEmpty()) << label;
-    EXPECT_TRUE(result.err.startsWith("vornaxel: ")) << label;
-    EXPECT_EQ(result.err.count('\n'), 1) << label << ": " << result.err.toStdString();
+    expectOneLineRefusal(runProgram(arguments), 2, label);
+  }
+}
+
+TEST(CommandLine, TextThatIsNotUtf8OrTooMuchInputExitsTwo) {
+  // An argument that is not UTF-8 would otherwise become U+FFFD in a file's name.
+  QProcess process;
+  process.setProcessEnvironment(headless("no-such-platform"));
+  process.start(
+      QStringLiteral("/bin/sh"),
+      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --image \"$(printf 'r\\377.png')\""),
+       QStringLiteral(VORNAXEL_PROGRAM)});
+  const Outcome argument = finish(process);
+  expectOneLineRefusal(argument, 2, "non-UTF-8 argument");
+  EXPECT_TRUE(argument.err.contains("not UTF-8")) << argument.err.toStdString();
+
+  struct Case {
+    QByteArray input;
+    const char* problem;
+  };
+  const std::vector<Case> cases = {
+      {"a\nb\nc\nd\ne\nf\n", "more than five lines"},
+      {"a\nb\nc\nd\ne\n\n", "more than five lines"},
+      {"a\nb\xff\n", "Line 2 of standard input is not UTF-8"},
+      {QByteArray(64 * 1024 + 1, 'x'), "Line 1 of standard input is longer than 64 KiB"},
+  };
+  for (const Case& c : cases) {
+    const Outcome result = runProgram(args({"--print", "-"}), c.input);
+    expectOneLineRefusal(result, 2, c.problem);
+    EXPECT_TRUE(result.err.contains(c.problem)) << result.err.toStdString();
+  }
+  // Exactly at the limit is still an answer.
+  const Outcome longest = runProgram(args({"--print", "-"}), QByteArray(64 * 1024, 'x'));
+  EXPECT_EQ(longest.exitCode, 0);
+}
+
+TEST(CommandLine, TheWindowWithoutADisplayExitsOne) {
+  for (const char* platform : {static_cast<const char*>(nullptr), "no-such-platform"}) {
+    const std::string label = platform != nullptr ? platform : "no platform, no DISPLAY";
+    const Outcome result = runProgram({}, {}, platform);
+    expectOneLineRefusal(result, 1, label);
+    EXPECT_TRUE(result.err.startsWith("vornaxel: cannot open the window")) << label;
   }
 }
 
@@ -222,13 +323,72 @@ TEST(CommandLine, WritesThePictureWithoutADisplay) {
   EXPECT_EQ(both.out, utf8Lines(RantAnswers{}));
 }
 
+QImage pngOf(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  QImageReader reader(&buffer, "png");
+  return reader.read();
+}
+
+TEST(CommandLine, APictureGoesWhereItIsToldAsUnixToolsWrite) {
+  const QImage expected =
+      pngOf(runProgram({QStringLiteral("--image"), QStringLiteral("-")}, {}, nullptr).out);
+  ASSERT_FALSE(expected.isNull());
+
+  // Standard output, by name: a pipe here, written in place.
+  const Outcome byName =
+      runProgram({QStringLiteral("--image"), QStringLiteral("/dev/stdout")}, {}, nullptr);
+  EXPECT_EQ(byName.exitCode, 0) << byName.err.toStdString();
+  EXPECT_EQ(pngOf(byName.out), expected);
+
+  // A FIFO is opened and written, and stays a FIFO.
+  QTemporaryDir folder;
+  const QString fifo = folder.filePath(QStringLiteral("rant.fifo"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QProcess writer;
+  startProgram(writer, {QStringLiteral("--image"), fifo}, {}, nullptr);
+  QFile reader(fifo);
+  ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+  const QByteArray throughFifo = reader.readAll();
+  const Outcome fifoResult = finish(writer);
+  EXPECT_EQ(fifoResult.exitCode, 0) << fifoResult.err.toStdString();
+  EXPECT_EQ(pngOf(throughFifo), expected);
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
 TEST(CommandLine, APictureThatCannotBeWrittenExitsOne) {
   QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("no/such/folder/rant.png"));
-  const Outcome result = runProgram({QStringLiteral("--image"), path}, {}, nullptr);
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(result.err.startsWith("vornaxel: cannot write")) << result.err.toStdString();
-  EXPECT_EQ(result.err.count('\n'), 1);
+  struct Case {
+    QString path;
+    const char* why;
+  };
+  std::vector<Case> cases = {
+      {folder.filePath(QStringLiteral("no/such/folder/rant.png")), "No such file"},
+      {folder.path(), "it is a folder"},
+  };
+  // A full device, made in the scratch folder where the system lets us (as root): every write
+  // fails there, and the node must survive as it was.
+  const QString full = folder.filePath(QStringLiteral("full"));
+  const bool haveFull =
+      ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  if (haveFull) {
+    cases.push_back({full, "No space left"});
+  }
+  for (const Case& c : cases) {
+    const Outcome result = runProgram({QStringLiteral("--image"), c.path}, {}, nullptr);
+    expectOneLineRefusal(result, 1, c.why);
+    EXPECT_TRUE(result.err.startsWith("vornaxel: cannot write")) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(c.why)) << result.err.toStdString();
+  }
+  if (haveFull) {
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(full).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+  } else {
+    std::cout << "[ note ] no device node allowed here: the full-device case did not run\n";
+  }
 }
 
 }  // namespace
