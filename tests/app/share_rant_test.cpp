@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "image_compare.h"
 #include "rant/rant_card.h"
 #include "skin/embedded_skin.h"
 #include "skin/skin_store.h"
@@ -83,8 +84,9 @@ TEST_F(ShareRantTest, CopyAsPictureOffersAPngOfThePanesText) {
   const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "png");
   const QImage expected = expectedPicture(rant);
   EXPECT_EQ(png.size(), expected.size());
-  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-            expected.convertToFormat(QImage::Format_RGB32));
+  // Two drawings of anti-aliased text: within a unit or two of rounding, on a few pixels.
+  EXPECT_TRUE(
+      test::imagesNearlyEqual(png, expected, 2, expected.width() * expected.height() / 100));
   EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), expected.size());
   EXPECT_EQ(memo->toPlainText(), rant);
   EXPECT_EQ(rantCardStyle(nullptr).title, window->windowTitle()) << "the card bears the title";

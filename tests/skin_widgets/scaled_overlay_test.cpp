@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "image_compare.h"
 #include "skin/widgets/inactive_blur.h"
 #include "skin/widgets/inactive_overlay.h"
 #include "skinned_window_fixture.h"
@@ -23,12 +24,14 @@ TEST_F(SkinnedWindow, InactiveOverlayIsAsSharpAsTheScreen) {
   const QPixmap& picture = overlay->picture();
   EXPECT_EQ(picture.devicePixelRatio(), 2.0);
   EXPECT_EQ(picture.size(), client.size() * 2);
-  EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_RGB32), blurInactive(shown));
+  // Separate drawings of anti-aliased text at twice the scale: a unit or two apart on a few
+  // pixels at most. A picture scaled up from a smaller one would differ at every edge.
+  const qsizetype fewPixels = shown.width() * shown.height() / 100;
+  EXPECT_TRUE(test::imagesNearlyEqual(picture.toImage(), blurInactive(shown), 2, fewPixels));
   // On the screen the overlay shows its picture pixel for pixel, not scaled up from a smaller one.
   const QImage onScreen = overlay->grab().toImage();
   ASSERT_EQ(onScreen.size(), picture.size());
-  EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
-            picture.toImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(test::imagesNearlyEqual(onScreen, picture.toImage(), 2, fewPixels));
 }
 
 }  // namespace

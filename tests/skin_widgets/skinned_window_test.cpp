@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "app/main_window.h"
+#include "image_compare.h"
 #include "skin/skin_store.h"
 #include "skin/widgets/caption_button.h"
 #include "skin/widgets/control_font.h"
@@ -231,8 +232,10 @@ TEST_F(SkinnedWindow, InactiveWindowIsCoveredByItsBlurredClientArea) {
   for (QPoint p : {QPoint(300, 200), QPoint(50, 200), QPoint(280, 495)}) {
     EXPECT_EQ(window->childAt(p), overlay) << p.x() << "," << p.y();
   }
-  EXPECT_EQ(overlay->picture().toImage().convertToFormat(QImage::Format_RGB32),
-            blurInactive(client));
+  // The window's own picture and this test's are separate drawings of anti-aliased text.
+  const qsizetype fewPixels = client.width() * client.height() / 100;
+  EXPECT_TRUE(
+      test::imagesNearlyEqual(overlay->picture().toImage(), blurInactive(client), 2, fewPixels));
 
   reactivate();
   EXPECT_EQ(frame->inactiveOverlay(), nullptr);
@@ -243,8 +246,8 @@ TEST_F(SkinnedWindow, InactiveWindowIsCoveredByItsBlurredClientArea) {
   child<SkinMemo>("rantPane")->clearText();
   deactivate();
   ASSERT_NE(frame->inactiveOverlay(), nullptr);
-  EXPECT_NE(frame->inactiveOverlay()->picture().toImage().convertToFormat(QImage::Format_RGB32),
-            first);
+  EXPECT_FALSE(
+      test::imagesNearlyEqual(frame->inactiveOverlay()->picture().toImage(), first, 2, fewPixels));
 }
 
 TEST_F(SkinnedWindow, InactiveBlurComesBackAfterAMinimiseTheDesktopLeftUndone) {

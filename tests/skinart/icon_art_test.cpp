@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include "image_compare.h"
+
 namespace vornaxel::skinart {
 namespace {
 
@@ -20,8 +22,11 @@ TEST(IconArt, CommittedIconsAreTheToolsDrawingAtEverySize) {
     const QImage committed = committedIcon(size);
     ASSERT_EQ(committed.size(), QSize(size, size)) << size;
     EXPECT_TRUE(committed.hasAlphaChannel()) << size;
-    EXPECT_EQ(drawn, committed) << "resources/icon/vornaxel-" << size
-                                << ".png is stale: run vornaxel-skinart --icon resources/icon";
+    // Unpremultiplying the drawing's half-transparent edge rounds a unit apart on some CPUs;
+    // changed art moves far more than two units.
+    EXPECT_TRUE(test::imagesNearlyEqual(drawn, committed, 2, size * size / 4))
+        << "resources/icon/vornaxel-" << size
+        << ".png is stale: run vornaxel-skinart --icon resources/icon";
   }
 }
 
