@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,12 @@ constexpr qreal kPadding = 14;  // paper edge to the text
 constexpr qreal kPaperRadius = 6;
 constexpr int kTitlePixels = 18;
 constexpr int kTextPixels = 16;
+// A line wider than this many full-width characters is hard to read in one sweep, and a chat
+// shrinks a very wide picture until nothing is legible: such a line wraps, and its further
+// rows start this much further in so they read as one line.
+constexpr int kReadableCharacters = 40;
+constexpr int kHangingCharacters = 2;
+constexpr char16_t kFullWidthSample = u'中';
 
 // Beyond these a picture is more memory than a chat would take anyway, and image readers
 // refuse it; a side past 32767 pixels is beyond what the painter draws into.
@@ -53,6 +60,28 @@ qreal lineWidth(const QFontMetricsF& metrics, const QString& line) {
   // The advance with tabs expanded, as drawn; glyphs that reach a little past it (italic
   // overhangs) land in the paper's padding.
   return metrics.boundingRect(QRectF(0, 0, kMaxSide, metrics.height()), kLineFlags, line).right();
+}
+
+// `line` cut into rows, the first `firstWidth` wide and the others `restWidth`: between words
+// where it has any, else between characters, never inside one (a surrogate pair or a letter with
+// its marks stays whole). The blank a row breaks at is left out.
+QStringList wrappedRows(const QString& line, const QFont& font, qreal firstWidth, qreal restWidth) {
+  QTextLayout layout(line, font);
+  QTextOption option(Qt::AlignLeft);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList rows;
+  layout.beginLayout();
+  for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+    row.setLineWidth(rows.isEmpty() ? firstWidth : restWidth);
+    QString text = line.mid(row.textStart(), row.textLength());
+    while (!text.isEmpty() && text.back().isSpace()) {
+      text.chop(1);
+    }
+    rows.append(text);
+  }
+  layout.endLayout();
+  return rows;
 }
 
 }  // namespace
@@ -97,10 +126,29 @@ RantCardLayout layoutRantCard(const QStringList& lines, const RantCardStyle& sty
   const QFontMetricsF titleMetrics(style.titleFont);
   const QFontMetricsF textMetrics(style.textFont);
   const qreal lineHeight = std::ceil(textMetrics.lineSpacing());
+  const qreal fullWidth = textMetrics.horizontalAdvance(QChar(kFullWidthSample));
+  const qreal readableWidth = kReadableCharacters * fullWidth;
+  const qreal indent = kHangingCharacters * fullWidth;
 
+  // Each line's rows, measured as they are drawn: a row starts `indent` in after the first.
+  std::vector<QStringList> rowsOfLines;
+  rowsOfLines.reserve(static_cast<std::size_t>(lines.size()));
+  qsizetype rowCount = 0;
   qreal textWidth = 0;
   for (const QString& line : lines) {
-    textWidth = std::max(textWidth, lineWidth(textMetrics, line));
+    const qreal width = lineWidth(textMetrics, line);
+    if (width <= readableWidth) {
+      rowsOfLines.push_back({line});
+      textWidth = std::max(textWidth, width);
+    } else {
+      rowsOfLines.push_back(
+          wrappedRows(line, style.textFont, readableWidth, readableWidth - indent));
+      const QStringList& rows = rowsOfLines.back();
+      for (qsizetype i = 0; i < rows.size(); ++i) {
+        textWidth = std::max(textWidth, (i > 0 ? indent : 0) + lineWidth(textMetrics, rows[i]));
+      }
+    }
+    rowCount += rowsOfLines.back().size();
   }
   const qreal paperWidth = std::ceil(textWidth) + 2 * kPadding;
   const qreal titleWidth = std::ceil(lineWidth(titleMetrics, style.title));
@@ -109,12 +157,20 @@ RantCardLayout layoutRantCard(const QStringList& lines, const RantCardStyle& sty
   RantCardLayout layout;
   layout.titleRect = QRectF(kMargin, kMargin, innerWidth, std::ceil(titleMetrics.height()));
   const qreal paperTop = layout.titleRect.bottom() + kTitleGap + kRuleWidth + kRuleGap;
-  const qreal paperHeight = lineHeight * static_cast<qreal>(lines.size()) + 2 * kPadding;
+  const qreal paperHeight = lineHeight * static_cast<qreal>(rowCount) + 2 * kPadding;
   layout.paperRect = QRectF(kMargin, paperTop, innerWidth, paperHeight);
+  const qreal left = kMargin + kPadding;
+  const qreal rowWidth = innerWidth - 2 * kPadding;
+  layout.rows.reserve(static_cast<std::size_t>(rowCount));
   qreal top = paperTop + kPadding;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    layout.lineRects.emplace_back(kMargin + kPadding, top, innerWidth - 2 * kPadding, lineHeight);
-    top += lineHeight;
+  for (const QStringList& rows : rowsOfLines) {
+    layout.lineRects.emplace_back(left, top, rowWidth,
+                                  lineHeight * static_cast<qreal>(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      const qreal in = i > 0 ? indent : 0;
+      layout.rows.push_back({rows[i], QRectF(left + in, top, rowWidth - in, lineHeight)});
+      top += lineHeight;
+    }
   }
   layout.size = QSize(static_cast<int>(innerWidth + 2 * kMargin),
                       static_cast<int>(layout.paperRect.bottom() + kMargin));
@@ -122,8 +178,7 @@ RantCardLayout layoutRantCard(const QStringList& lines, const RantCardStyle& sty
 }
 
 QImage renderRantCard(const QString& text, const RantCardStyle& style, qreal pixelRatio) {
-  const QStringList lines = rantCardLines(text);
-  const RantCardLayout layout = layoutRantCard(lines, style);
+  const RantCardLayout layout = layoutRantCard(rantCardLines(text), style);
   const qreal width = std::ceil(layout.size.width() * pixelRatio);
   const qreal height = std::ceil(layout.size.height() * pixelRatio);
   if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
@@ -156,8 +211,8 @@ QImage renderRantCard(const QString& text, const RantCardStyle& style, qreal pix
 
   painter.setFont(style.textFont);
   painter.setPen(style.ink);
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    painter.drawText(layout.lineRects[static_cast<std::size_t>(i)], kLineFlags, lines[i]);
+  for (const RantCardRow& row : layout.rows) {
+    painter.drawText(row.rect, kLineFlags, row.text);
   }
   return image;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 // The rant as a picture to share: a light card in the skin's colours with the program's title
-// and the text in red, as the output pane shows it. The card is as wide as its longest line
-// and as tall as all its lines, so nothing is ever cut; chat apps that scale pictures get one
-// drawn at several device pixels per card pixel.
+// and the text in red, as the output pane shows it. The card is as wide as its longest line, up
+// to a readable width of about forty full-width characters; a longer line wraps onto further
+// rows, indented a little so they read as one line. The card is as tall as all its rows, so
+// nothing is ever cut; chat apps that scale pictures get one drawn at several device pixels per
+// card pixel.
 
 #include <QColor>
 #include <QFont>
@@ -33,12 +35,19 @@ struct RantCardStyle {
 // The program's title on a card in the colours of `skin`; built-in light colours without one.
 RantCardStyle rantCardStyle(const SkinData* skin);
 
+// One row of drawn text: a whole line, or the part of a long line that wrapped onto it.
+struct RantCardRow {
+  QString text;
+  QRectF rect;
+};
+
 // Where the parts of a card lie, in card pixels (device-independent).
 struct RantCardLayout {
   QSize size;
   QRectF titleRect;
   QRectF paperRect;
-  std::vector<QRectF> lineRects;  // one band per line, top to bottom
+  std::vector<QRectF> lineRects;  // one band per line, top to bottom, over all its rows
+  std::vector<RantCardRow> rows;  // top to bottom
 };
 
 // The lines a text shows: CR LF or LF ends a line, and the end of the last line does not start

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QObject>
 #include <QTemporaryDir>
+#include <limits>
 #include <memory>
 
 #include "common/gbk_text.h"
@@ -26,11 +28,17 @@ QString paneText(const RantAnswers& answers) {
   return text;
 }
 
+QString withoutBlanks(QString text) {
+  text.removeIf([](QChar c) { return c.isSpace(); });
+  return text;
+}
+
 bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
 
-// Red pixels of `image` inside `band` (card pixels), counted and with the rightmost column.
+// Red pixels of `image` inside `band` (card pixels), counted and with the outermost columns.
 struct RedInk {
   int count = 0;
+  int left = std::numeric_limits<int>::max();
   int right = -1;
 };
 
@@ -45,6 +53,7 @@ RedInk redInk(const QImage& image, const QRectF& band) {
     for (int x = pixels.left(); x <= pixels.right(); ++x) {
       if (isRed(image.pixel(x, y))) {
         ++ink.count;
+        ink.left = std::min(ink.left, x);
         ink.right = std::max(ink.right, x);
       }
     }
@@ -56,6 +65,9 @@ class RantCardTest : public ::testing::Test {
  protected:
   RantCardTest()
       : skin(createWindowSkin(&skinOwner)), style(rantCardStyle(skin.store->skin().get())) {}
+
+  // The width of a full-width character in the card's text, the measure of a readable row.
+  qreal fullWidth() const { return QFontMetricsF(style.textFont).horizontalAdvance(u'中'); }
 
   QObject skinOwner;
   WindowSkin skin;
@@ -104,14 +116,22 @@ TEST_F(RantCardTest, TakesTheSkinsColoursAndTheProgramsTitle) {
 }
 
 TEST_F(RantCardTest, SizeFollowsTheTextAtThePixelRatio) {
+  // A longer answer widens the card as long as every line stays within the readable width.
   const QString shortRant = paneText(RantAnswers{0, "IT", "1", "", "", ""});
   const QString longRant =
-      paneText(RantAnswers{0, gbkFromUtf8("宇宙飞船总设计师兼首席程序员"), "1", "", "", ""});
+      paneText(RantAnswers{0, gbkFromUtf8("宇宙飞船总设计师"), "1", "", "", ""});
   const RantCardLayout shortLayout = layoutRantCard(rantCardLines(shortRant), style);
   const RantCardLayout longLayout = layoutRantCard(rantCardLines(longRant), style);
   EXPECT_GT(longLayout.size.width(), shortLayout.size.width());
   EXPECT_EQ(longLayout.size.height(), shortLayout.size.height());
   EXPECT_EQ(shortLayout.lineRects.size(), 18u);
+  // Lines that fit are drawn whole, one row each, where their band is.
+  const QStringList shortLines = rantCardLines(shortRant);
+  ASSERT_EQ(shortLayout.rows.size(), 18u);
+  for (std::size_t i = 0; i < shortLayout.rows.size(); ++i) {
+    EXPECT_EQ(shortLayout.rows[i].text, shortLines[static_cast<qsizetype>(i)]) << i;
+    EXPECT_EQ(shortLayout.rows[i].rect, shortLayout.lineRects[i]) << i;
+  }
 
   const RantCardLayout twoMore =
       layoutRantCard(rantCardLines(shortRant + QStringLiteral("one\ntwo\n")), style);
@@ -161,10 +181,115 @@ TEST_F(RantCardTest, EveryLineIsInkedInItsBandAndNothingPassesTheRightEdge) {
   }
 }
 
+// A line longer than about forty full-width characters wraps onto rows of the card's width,
+// each further row indented by two, instead of widening the card; all of it is drawn.
+TEST_F(RantCardTest, LongLinesWrapWithAHangingIndent) {
+  const qreal readable = 40 * fullWidth();
+  const qreal indent = 2 * fullWidth();
+  const RantCardLayout plain = layoutRantCard(rantCardLines(paneText(RantAnswers{})), style);
+  // Margins and padding left and right of the text.
+  const int besideText = plain.size.width() - static_cast<int>(plain.lineRects[0].width());
+
+  struct Case {
+    const char* name;
+    QString text;
+    QString parts;  // what a row may hold besides single characters: whole words
+  };
+  const QString fortyOne = QString(41, u'中');
+  const std::vector<Case> cases = {
+      {"a 300-letter answer",
+       paneText(RantAnswers{0, gbkFromUtf8(QString(300, u'码').toStdString()), "1", "", "", ""}),
+       {}},
+      {"a latin word without spaces",
+       paneText(RantAnswers{1, std::string(300, 'W'), "", "", "", ""}),
+       {}},
+      {"words", QStringLiteral("rant ").repeated(120), QStringLiteral("rant")},
+      {"one character past the width", fortyOne, {}},
+      {"tabs", QStringLiteral("W\t").repeated(100), {}},
+      // Characters outside the BMP are surrogate pairs, never cut in two.
+      {"surrogate pairs", QString::fromUcs4(U"\U00020BB7").repeated(150), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList lines = rantCardLines(c.text);
+    const RantCardLayout layout = layoutRantCard(lines, style);
+    ASSERT_EQ(layout.lineRects.size(), static_cast<std::size_t>(lines.size()));
+    EXPECT_GT(layout.rows.size(), layout.lineRects.size()) << "nothing wrapped";
+    EXPECT_LE(layout.size.width(), std::ceil(readable) + besideText);
+    // Rows are filled up to within a word or a tab stop of the width, not broken early.
+    EXPECT_GE(layout.size.width(), readable - 6 * fullWidth() + besideText);
+    // As tall as the same number of lines that each fit on a row.
+    EXPECT_EQ(layout.size.height(),
+              layoutRantCard(QStringList(static_cast<qsizetype>(layout.rows.size()), "x"), style)
+                  .size.height());
+
+    const QImage card = renderRantCard(c.text, style, 2);
+    ASSERT_FALSE(card.isNull());
+    std::size_t row = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QRectF band = layout.lineRects[static_cast<std::size_t>(i)];
+      QString drawn;
+      bool first = true;
+      for (; row < layout.rows.size() && band.contains(layout.rows[row].rect.center()); ++row) {
+        const RantCardRow& r = layout.rows[row];
+        const QString what = QStringLiteral("line %1 row %2: ").arg(i + 1).arg(row) + r.text;
+        EXPECT_DOUBLE_EQ(r.rect.left(), band.left() + (first ? 0 : indent)) << what.toStdString();
+        EXPECT_DOUBLE_EQ(r.rect.right(), band.right()) << what.toStdString();
+        if (!r.text.isEmpty()) {
+          EXPECT_FALSE(r.text.front().isLowSurrogate()) << what.toStdString();
+          EXPECT_FALSE(r.text.back().isHighSurrogate()) << what.toStdString();
+        }
+        if (!c.parts.isEmpty()) {
+          for (const QString& word : r.text.split(u' ', Qt::SkipEmptyParts)) {
+            EXPECT_EQ(word, c.parts) << what.toStdString();
+          }
+        }
+        // Every row with something to see is inked, and a further row only from its indent on.
+        if (!r.text.trimmed().isEmpty()) {
+          const RedInk ink = redInk(card, r.rect.adjusted(-indent, 0, 0, 0));
+          EXPECT_GT(ink.count, 0) << what.toStdString();
+          EXPECT_GE(ink.left, static_cast<int>(r.rect.left() * 2) - 1) << what.toStdString();
+        }
+        drawn += r.text;
+        first = false;
+      }
+      // The rows hold the line whole: only the blanks the rows break at are left out.
+      EXPECT_EQ(withoutBlanks(drawn), withoutBlanks(lines[i])) << "line " << i + 1;
+    }
+    EXPECT_EQ(row, layout.rows.size());
+    const QRectF padding(layout.lineRects[0].right(), layout.paperRect.top(),
+                         layout.paperRect.right() - layout.lineRects[0].right(),
+                         layout.paperRect.height());
+    EXPECT_EQ(redInk(card, padding).count, 0);
+  }
+
+  // At exactly the readable width a line still fits on one row.
+  const RantCardLayout forty = layoutRantCard({fortyOne.left(40)}, style);
+  EXPECT_EQ(forty.rows.size(), 1u);
+  EXPECT_EQ(forty.rows[0].text, fortyOne.left(40));
+}
+
+// A picture past the largest side or pixel count is refused; wrapping keeps a long line from
+// widening the card, so it is the height that grows past them.
 TEST_F(RantCardTest, TooLargeAPictureIsNull) {
-  const QString endless(20000, QChar(0x5492));  // 咒
-  EXPECT_TRUE(renderRantCard(endless, style, 2).isNull());
-  EXPECT_FALSE(renderRantCard(endless.left(100), style, 2).isNull());
+  struct Case {
+    QString text;
+    qreal ratio;
+    bool drawn;
+  };
+  const QString endless(100000, QChar(0x5492));  // 咒
+  const QString manyLines = (QString(40, QChar(0x5492)) + QLatin1Char('\n')).repeated(500);
+  const std::vector<Case> cases = {
+      {endless, 2, false},           // taller than any side may be
+      {endless.left(100), 2, true},  // three rows
+      {endless.left(20000), 1, true},
+      {manyLines, 1, true},
+      {manyLines, 3, false},  // each side allowed, but more pixels than allowed
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!renderRantCard(c.text, style, c.ratio).isNull(), c.drawn)
+        << c.text.size() << " characters at " << c.ratio;
+  }
 }
 
 TEST_F(RantCardTest, PngFileReadsBackWholeOrIsNotWritten) {
