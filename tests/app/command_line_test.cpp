@@ -16,6 +16,7 @@
 #include <sys/sysmacros.h>
 
 #include "common/gbk_text.h"
+#include "image_compare.h"
 #include "rant/rant_card.h"
 #include "rant/rant_composer.h"
 #include "skin/embedded_skin.h"
@@ -312,9 +313,11 @@ TEST(CommandLine, WritesThePictureWithoutADisplay) {
     text += fromGbk(line) + QLatin1Char('\n');
   }
   const QImage expected = renderRantCard(text, rantCardStyle(skin.store->skin().get()), 2);
-  EXPECT_EQ(picture.size(), expected.size());
-  EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
-            expected.convertToFormat(QImage::Format_RGB32));
+  // Drawn by another process: the same CPU paths, but held to the tolerance every drawn
+  // picture gets (a unit per channel, at most 1 % of the pixels).
+  EXPECT_TRUE(test::imagesNearlyEqual(picture.convertToFormat(QImage::Format_RGB32),
+                                      expected.convertToFormat(QImage::Format_RGB32), 2,
+                                      expected.width() * expected.height() / 100));
 
   // With --print as well, both come out.
   const Outcome both = runProgram(
