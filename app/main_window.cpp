@@ -124,6 +124,15 @@ void RantWindow::buildRantMenu() {
   savePictureAction_ = rantMenu_->addAction(QString::fromUtf8("保存为图片…"));
   savePictureAction_->setObjectName(QStringLiteral("savePictureAction"));
   ui->rantPane->setPopupMenu(rantMenu_);
+  // Every item works on the pane's text, so with none there is nothing to offer.
+  const auto offerWhatThereIs = [this] {
+    const bool hasText = !ui->rantPane->document()->isEmpty();
+    for (QAction* action : {copyAction_, clearAction_, copyPictureAction_, savePictureAction_}) {
+      action->setEnabled(hasText);
+    }
+  };
+  connect(ui->rantPane, &QPlainTextEdit::textChanged, this, offerWhatThereIs);
+  offerWhatThereIs();
 }
 
 void RantWindow::setTabOrder() {

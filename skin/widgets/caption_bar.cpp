@@ -12,16 +12,20 @@ namespace {
 
 // The buttons the stored settings show, in layout order from the right: close always;
 // minimise, roll-up and the notification area from the border icons. There is no maximise
-// and, with the system menu disabled, no system-menu button.
+// and, with the system menu disabled, no system-menu button. The names are the tooltips and
+// accessible names, in the program's language; the roll-up button of a rolled-up window rolls
+// it down.
 struct ShownButton {
   CaptionCommand command;
   const char* section;
+  const char* name;
+  const char* alternateName;
 };
 constexpr ShownButton kShownButtons[] = {
-    {CaptionCommand::Close, "closebutton"},
-    {CaptionCommand::Minimize, "minbutton"},
-    {CaptionCommand::RollUp, "rollupbutton"},
-    {CaptionCommand::MinimizeToTray, "traybutton"},
+    {CaptionCommand::Close, "closebutton", "关闭", nullptr},
+    {CaptionCommand::Minimize, "minbutton", "最小化", nullptr},
+    {CaptionCommand::RollUp, "rollupbutton", "卷起", "展开"},
+    {CaptionCommand::MinimizeToTray, "traybutton", "隐藏到通知区域", nullptr},
 };
 
 }  // namespace
@@ -31,6 +35,7 @@ CaptionBar::CaptionBar(QWidget* window) : QObject(window) {
   for (const ShownButton& shown : kShownButtons) {
     auto* button = new CaptionButton(shown.command, window);
     button->setObjectName(QString::fromLatin1(shown.section));
+    button->setNames(QString::fromUtf8(shown.name), QString::fromUtf8(shown.alternateName));
     connect(button, &CaptionButton::clicked, this,
             [this, command = shown.command] { emit commandClicked(command); });
     buttons_[shown.command] = button;

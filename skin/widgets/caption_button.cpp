@@ -36,8 +36,22 @@ QSize CaptionButton::glyphSize() const {
 void CaptionButton::setAlternate(bool on) {
   if (alternate_ != on) {
     alternate_ = on;
+    showName();
     update();
   }
+}
+
+void CaptionButton::setNames(const QString& name, const QString& alternateName) {
+  name_ = name;
+  alternateName_ = alternateName;
+  showName();
+}
+
+void CaptionButton::showName() {
+  const QString& name = alternate_ && !alternateName_.isEmpty() ? alternateName_ : name_;
+  setToolTip(name);
+  // A screen reader has no glyph to go by: the button has no text of its own.
+  setAccessibleName(name);
 }
 
 CaptionButton::Glyph CaptionButton::currentGlyph() const {

@@ -12,7 +12,8 @@ namespace vornaxel {
 // pointer and the pressed glyph while held down on it, or the alternate set while `alternate`
 // is on (the roll-up button of a rolled-up window). Held down with the pointer moved off, it
 // shows its normal glyph: letting go there does nothing. Like every button, it clicks only when
-// the press and the release are both on it.
+// the press and the release are both on it. Its tooltip and accessible name say what it does,
+// and follow the alternate glyph where the button has an alternate name.
 class CaptionButton : public QAbstractButton {
   Q_OBJECT
  public:
@@ -24,6 +25,9 @@ class CaptionButton : public QAbstractButton {
   QSize glyphSize() const;
   void setAlternate(bool on);
   bool isAlternate() const { return alternate_; }
+  // `alternateName` is what the button does while it shows its alternate glyph; empty, it
+  // keeps `name`.
+  void setNames(const QString& name, const QString& alternateName = {});
 
   enum class Glyph { Normal, Hover, Pressed };
   Glyph currentGlyph() const;
@@ -39,11 +43,14 @@ class CaptionButton : public QAbstractButton {
 
  private:
   void drawPlainGlyph(QPainter& painter);
+  void showName();
 
   CaptionCommand command_;
   const StdButtonDesc* desc_ = nullptr;
   const QImage* glyphs_ = nullptr;
   bool alternate_ = false;
+  QString name_;
+  QString alternateName_;
   // A left press that started on the button and has not been let go, wherever the pointer is.
   bool held_ = false;
 };

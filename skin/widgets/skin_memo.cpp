@@ -1,10 +1,12 @@
 #include "skin/widgets/skin_memo.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
@@ -85,8 +87,41 @@ void SkinMemo::contextMenuEvent(QContextMenuEvent* event) {
     QPlainTextEdit::contextMenuEvent(event);
     return;
   }
-  popupMenu_->popup(event->globalPos());
+  popUpMenu(event->reason() == QContextMenuEvent::Keyboard ? textCursorGlobalPos()
+                                                           : event->globalPos());
   event->accept();
+}
+
+void SkinMemo::keyPressEvent(QKeyEvent* event) {
+  // Some platforms turn the Menu key into a context menu event of their own, others (and
+  // Shift+F10 everywhere) leave it a plain key press.
+  const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (popupMenu_ != nullptr && (menuKey || shiftF10)) {
+    popUpMenu(textCursorGlobalPos());
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void SkinMemo::popUpMenu(QPoint globalPos) {
+  // Where the platform sends both the key and its context menu event, the second finds the
+  // menu open already.
+  if (popupMenu_->isVisible()) {
+    return;
+  }
+  popupMenu_->popup(globalPos);
+}
+
+QPoint SkinMemo::textCursorGlobalPos() const {
+  // Below the cursor's line, so the menu leaves the line in view; kept inside the pane when
+  // the cursor is scrolled out of it.
+  const QRect cursor = cursorRect();
+  const QRect inside = viewport()->rect();
+  const QPoint at(std::clamp(cursor.left(), inside.left(), inside.right()),
+                  std::clamp(cursor.bottom() + 1, inside.top(), inside.bottom()));
+  return viewport()->mapToGlobal(at);
 }
 
 }  // namespace vornaxel

@@ -25,7 +25,8 @@ class SkinMemo : public QPlainTextEdit {
   // Adds one line at the end, starting a new line first if the text does not end with one.
   void appendLine(const std::string& gbkLine);
 
-  // The menu a right click opens, in place of the editor's own.
+  // The menu a right click opens, in place of the editor's own; Shift+F10 and the Menu key open
+  // it at the text cursor.
   void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
   QMenu* popupMenu() const { return popupMenu_; }
 
@@ -36,10 +37,13 @@ class SkinMemo : public QPlainTextEdit {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void takeUpSkin();
+  void popUpMenu(QPoint globalPos);
+  QPoint textCursorGlobalPos() const;
 
   QMenu* popupMenu_ = nullptr;
   SkinBinding binding_;

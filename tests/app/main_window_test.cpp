@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
+#include <functional>
 
 #include "app/main_window.h"
 #include "app/status_pane.h"
@@ -249,6 +250,56 @@ TEST_F(MainWindowTest, RightClickOpensOurMenuOnThePane) {
   QApplication::sendEvent(memo->viewport(), &event);
   EXPECT_TRUE(menu->isVisible());
   menu->hide();
+}
+
+// Every item of the pane's menu works on its text: an empty pane offers none of them, and any
+// text, a space included, offers them all, however the pane came to be so.
+TEST_F(MainWindowTest, MenuItemsAreOfferedOnlyWhileThePaneHoldsText) {
+  showActive();
+  QMenu* menu = window->rantMenu();
+  const auto offered = [menu] {
+    std::vector<bool> enabled;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) {
+        enabled.push_back(action->isEnabled());
+      }
+    }
+    return enabled;
+  };
+  const std::vector<bool> all(4, true), none(4, false);
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    bool hasText;
+  };
+  const Step steps[] = {
+      {"started with the usage line", [] {}, true},
+      {"清空", [&] { menu->actions().at(1)->trigger(); }, false},
+      {"composed", [&] { click("composeButton"); }, true},
+      {"everything selected and deleted",
+       [&] {
+         memo->setFocus();
+         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(memo, Qt::Key_Delete);
+       },
+       false},
+      {"a space typed", [&] { QTest::keyClick(memo, Qt::Key_Space); }, true},
+      {"typed away with Backspace", [&] { QTest::keyClick(memo, Qt::Key_Backspace); }, false},
+      {"重新咆哮", [&] { click("resetButton"); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    ASSERT_EQ(memo->document()->isEmpty(), !step.hasText);
+    EXPECT_EQ(offered(), step.hasText ? all : none);
+    // As the menu opens, too.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            memo->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(memo->viewport(), &event);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(offered(), step.hasText ? all : none);
+    menu->hide();
+  }
 }
 
 TEST_F(MainWindowTest, TabVisitsTheHiddenFolderButtonFirstAndThePaneBeforeTheInputs) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/main_window.h"
@@ -103,6 +106,31 @@ TEST_F(WindowAccessibility, CtrlReturnComposesFromAnywhereInTheWindow) {
     pane->setPlainText(QString());
     QTest::keyClick(widget, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(pane->toPlainText(), composed) << focus << " (keypad Enter)";
+  }
+}
+
+// The pane's menu is in reach of the keyboard: with the focus in the pane, Shift+F10 or the Menu
+// key opens it below the text cursor, and Escape gives the pane its focus back.
+TEST_F(WindowAccessibility, ShiftF10AndTheMenuKeyOpenThePaneMenu) {
+  showActive();
+  auto* pane = child<SkinMemo>("rantPane");
+  QMenu* menu = window.rantMenu();
+  pane->setFocus();
+  pane->moveCursor(QTextCursor::Start);
+  const QPoint belowCursor =
+      pane->viewport()->mapToGlobal(pane->cursorRect().bottomLeft() + QPoint(0, 1));
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_F10, Qt::ShiftModifier},
+                                                            {Qt::Key_Menu, Qt::NoModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+    QSignalSpy shown(menu, &QMenu::aboutToShow);
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(menu->pos(), belowCursor);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), pane);
   }
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -157,6 +161,80 @@ TEST_F(SkinControls, MemoTakesFaceAndFontButKeepsItsRed) {
   const SkinControlDesc& memoSection = section("memo");
   const QPoint corner = memo->viewport()->mapTo(memo, QPoint(0, 0));
   EXPECT_EQ(shownPixel(memo, corner), controlsPicture().pixel(memoSection.skinRect.topLeft()));
+}
+
+// From the keyboard the memo's menu opens below the text cursor's line, or at the pane's edge
+// when the cursor is scrolled out of view; and once, where the platform turns the Menu key into a
+// context menu event of its own as well.
+TEST_F(SkinControls, MemoMenuFromTheKeyboardOpensOnceAtTheTextCursor) {
+  auto* memo = new SkinMemo(host.get());
+  memo->setGeometry(200, 64, 361, 353);
+  QStringList lines;
+  for (int i = 0; i < 200; ++i) {
+    lines << QStringLiteral("第%1行").arg(i);
+  }
+  memo->setPlainText(lines.join(QLatin1Char('\n')));
+  QMenu menu;
+  menu.addAction(QStringLiteral("复制"));
+  memo->setPopupMenu(&menu);
+  host->show();
+  host->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+  memo->setFocus();
+
+  // The platform's event names where the pointer happens to be, far from the cursor.
+  const auto platformEvent = [memo] {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(memo, &event);
+  };
+  struct Opening {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Opening openings[] = {
+      {"Shift+F10", [memo] { QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier); }},
+      {"Menu key", [memo] { QTest::keyClick(memo, Qt::Key_Menu); }},
+      {"platform's event alone", platformEvent},
+      {"Menu key, then the platform's event",
+       [&] {
+         QTest::keyClick(memo, Qt::Key_Menu);
+         platformEvent();
+       }},
+      {"platform's event, then the Menu key",
+       [&] {
+         platformEvent();
+         QTest::keyClick(memo, Qt::Key_Menu);
+       }},
+  };
+  const QRect pane = memo->viewport()->rect();
+  struct Place {
+    const char* name;
+    std::function<void()> put;
+    std::function<QPoint()> expected;
+  };
+  const Place places[] = {
+      {"cursor at the start", [memo] { memo->moveCursor(QTextCursor::Start); },
+       [memo] { return memo->cursorRect().bottomLeft() + QPoint(0, 1); }},
+      {"cursor at the end, scrolled back to the top",
+       [memo, pane] {
+         memo->moveCursor(QTextCursor::End);
+         memo->verticalScrollBar()->setValue(0);
+         EXPECT_GT(memo->cursorRect().top(), pane.bottom()) << "the cursor is still in view";
+       },
+       [memo, pane] { return QPoint(memo->cursorRect().left(), pane.bottom()); }},
+  };
+  for (const Place& place : places) {
+    place.put();
+    for (const Opening& opening : openings) {
+      SCOPED_TRACE(std::string(place.name) + ", " + opening.name);
+      QSignalSpy shown(&menu, &QMenu::aboutToShow);
+      opening.open();
+      EXPECT_TRUE(menu.isVisible());
+      EXPECT_EQ(shown.count(), 1);
+      EXPECT_EQ(menu.pos(), memo->viewport()->mapToGlobal(place.expected()));
+      menu.hide();
+    }
+  }
 }
 
 TEST_F(SkinControls, ButtonShowsNormalHoverPressedAndDisabledFaces) {

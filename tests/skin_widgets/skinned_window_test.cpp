@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
+#include <functional>
 
 #include "app/main_window.h"
 #include "image_compare.h"
@@ -151,6 +155,59 @@ TEST_F(SkinnedWindow, DoubleClickRollsUpTo31AndBack) {
   EXPECT_EQ(window->size(), QSize(601, 562));
   EXPECT_EQ(window->clientArea()->geometry(), QRect(4, 27, 593, 531));
   EXPECT_EQ(rollUp->currentGlyphRect(), desc->skinRect);
+}
+
+// A caption button has a glyph and no text: its tooltip says what it does, and so does the name
+// a screen reader announces.
+TEST_F(SkinnedWindow, CaptionButtonsSayWhatTheyDo) {
+  showActive();
+  const auto accessibleName = [](QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+  };
+  // What hovering shows: the tooltip Qt pops up once the pointer rests on the button.
+  const auto shownTip = [](QWidget* button) {
+    const QPoint at = button->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, button->mapToGlobal(at));
+    QApplication::sendEvent(button, &rest);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+  };
+  const auto expectNamed = [&](CaptionCommand command, const char* utf8) {
+    CaptionButton* button = frame->captionButton(command);
+    const QString name = QString::fromUtf8(utf8);
+    EXPECT_EQ(button->toolTip(), name) << button->objectName().toStdString();
+    EXPECT_EQ(shownTip(button), name) << button->objectName().toStdString();
+    EXPECT_EQ(accessibleName(button), name) << button->objectName().toStdString();
+  };
+  const std::pair<CaptionCommand, const char*> open[] = {
+      {CaptionCommand::Close, "关闭"},
+      {CaptionCommand::Minimize, "最小化"},
+      {CaptionCommand::RollUp, "卷起"},
+      {CaptionCommand::MinimizeToTray, "隐藏到通知区域"},
+  };
+  for (const auto& [command, name] : open) {
+    expectNamed(command, name);
+  }
+
+  // Rolled up, by its button or by a double click on the title, the roll-up button shows its
+  // downward glyph and rolls the window down; the others keep their names.
+  CaptionButton* rollUp = frame->captionButton(CaptionCommand::RollUp);
+  const std::function<void()> rollWays[] = {
+      [&] { QTest::mouseClick(rollUp, Qt::LeftButton); },
+      [&] { QTest::mouseDClick(window.get(), Qt::LeftButton, {}, QPoint(150, 12)); },
+  };
+  for (const auto& roll : rollWays) {
+    roll();
+    ASSERT_TRUE(frame->isRolledUp());
+    expectNamed(CaptionCommand::RollUp, "展开");
+    expectNamed(CaptionCommand::Close, "关闭");
+    expectNamed(CaptionCommand::MinimizeToTray, "隐藏到通知区域");
+    roll();
+    ASSERT_FALSE(frame->isRolledUp());
+    expectNamed(CaptionCommand::RollUp, "卷起");
+  }
 }
 
 TEST_F(SkinnedWindow, RolledUpWindowCannotBeResized) {
