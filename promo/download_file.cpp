@@ -1,16 +1,16 @@
 #include "promo/download_file.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTemporaryFile>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
-#include "common/checked_save_file.h"
 #include "common/gbk_text.h"
 #include "common/local_path.h"
 #include "promo/web_address.h"
@@ -33,23 +33,28 @@ QString hostOf(const QUrl& url) {
          QString::number(url.port(scheme == QLatin1String("https") ? 443 : 80));
 }
 
-// When each host last let a download run into a time limit, for the whole run. Downloads run
-// on the GUI thread only.
+// When each host last let a download run into a time limit, for the whole run, shared by
+// downloads on any thread.
 class UnansweredHosts {
  public:
   using Clock = std::chrono::steady_clock;
 
-  void note(const QString& host) { since_[host] = Clock::now(); }
+  void note(const QString& host) {
+    const std::lock_guard lock(mutex_);
+    since_[host] = Clock::now();
+  }
   bool pausing(const QString& host, long pauseMs) const {
     if (pauseMs <= 0) {
       return false;
     }
+    const std::lock_guard lock(mutex_);
     const auto found = since_.find(host);
     return found != since_.end() &&
            Clock::now() - found->second < std::chrono::milliseconds(pauseMs);
   }
 
  private:
+  mutable std::mutex mutex_;
   std::map<QString, Clock::time_point> since_;
 };
 
@@ -58,13 +63,25 @@ UnansweredHosts& unansweredHosts() {
   return hosts;
 }
 
-// The body is checked under a name that keeps the target's extension, since picture readers
-// go by it.
-QString stagingPathFor(const QString& target) {
+// The body is staged beside the target under a name of its own, so that two downloads into
+// one folder (two copies of the program sharing it) never write or check each other's bytes.
+// The name keeps the target's extension, since picture readers go by it.
+QString stagingTemplateFor(const QString& target) {
   const QFileInfo info(target);
   const QString suffix = info.suffix();
-  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".download") +
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".download-XXXXXX") +
                              (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix));
+}
+
+// Only the bytes as sent are stored; a compressed or otherwise encoded body is refused.
+bool isPlainEncoding(const QByteArray& encodings) {
+  for (const QByteArray& encoding : encodings.split(',')) {
+    const QByteArray name = encoding.trimmed();
+    if (!name.isEmpty() && name.compare("identity", Qt::CaseInsensitive) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool isSuccess(int status) { return status >= 200 && status <= 299; }
@@ -75,8 +92,7 @@ bool isRedirect(int status) {
 
 }  // namespace
 
-FileDownload::FileDownload(QNetworkAccessManager& network, QObject* parent)
-    : QObject(parent), network_(network) {
+FileDownload::FileDownload(QObject* parent) : QObject(parent) {
   connectTimer_.setSingleShot(true);
   totalTimer_.setSingleShot(true);
   connect(&connectTimer_, &QTimer::timeout, this, &FileDownload::timeOut);
@@ -84,20 +100,18 @@ FileDownload::FileDownload(QNetworkAccessManager& network, QObject* parent)
 }
 
 FileDownload::~FileDownload() {
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();
-    delete reply_.data();
-  }
+  // Never inside one of the request's handlers: each of them drops the request before it
+  // reports the end.
+  delete request_.data();
   // body_ goes with its temporary file; the target stays as it was.
 }
 
 void FileDownload::start(const std::string& address, const std::string& localFile,
                          const DownloadLimits& limits, AcceptBody accept) {
-  dropReply();
+  dropRequest();
+  body_.reset();
   running_ = true;
   redirects_ = 0;
-  received_ = 0;
   limits_ = limits;
   accept_ = std::move(accept);
   target_ = fromLocalPath(localFile);
@@ -112,8 +126,9 @@ void FileDownload::start(const std::string& address, const std::string& localFil
     failSoon();
     return;
   }
-  body_ = std::make_unique<CheckedSaveFile>(accept_ ? stagingPathFor(target_) : target_);
+  body_ = std::make_unique<QTemporaryFile>(stagingTemplateFor(target_));
   if (!body_->open()) {
+    body_.reset();
     failSoon();
     return;
   }
@@ -125,49 +140,41 @@ void FileDownload::start(const std::string& address, const std::string& localFil
 
 void FileDownload::ask(const QUrl& address) {
   current_ = address;
-  received_ = 0;
-  QNetworkRequest request(address);
-  // Redirects are followed here, one request each, so that every hop is checked first.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::ManualRedirectPolicy);
-  // Some sites turn away requests that name no client.
-  request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Vornaxel"));
-  // The bytes are stored as sent; a compressed answer would also slip past the size cap.
-  request.setRawHeader("Accept-Encoding", "identity");
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-
-  reply_ = network_.get(request);
-  connect(reply_, &QNetworkReply::metaDataChanged, this, &FileDownload::checkHeaders);
-  connect(reply_, &QNetworkReply::readyRead, this, &FileDownload::readBody);
-  connect(reply_, &QNetworkReply::requestSent, &connectTimer_, &QTimer::stop);
-  connect(reply_, &QNetworkReply::finished, this, &FileDownload::replyFinished);
+  // Redirects come back here, one request each, so that every hop is checked first.
+  request_ = new HttpGet({[this] { connectTimer_.stop(); },
+                          [this](const HttpHead& head) { headArrived(head); },
+                          [this](const QByteArray& bytes) { bodyArrived(bytes); },
+                          [this](bool whole) { answerEnded(whole); }});
+  request_->start(address, limits_.maxBytes);
 }
 
-void FileDownload::checkHeaders() {
-  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-  if (limits_.maxBytes > 0 && length.isValid() && length.toLongLong() > limits_.maxBytes) {
-    dropReply();
-    end(false);
-  }
-}
-
-void FileDownload::readBody() {
-  if (!reply_) {
+void FileDownload::headArrived(const HttpHead& head) {
+  if (isRedirect(head.status) && !head.location.isEmpty()) {
+    followRedirect(current_.resolved(QUrl(QString::fromUtf8(head.location), QUrl::TolerantMode)));
     return;
   }
-  const QByteArray chunk = reply_->readAll();
-  received_ += chunk.size();
-  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const bool overCap = limits_.maxBytes > 0 && received_ > limits_.maxBytes;
-  // Only a 2xx body is kept; any other answer fails at its end anyway.
-  if (overCap || (isSuccess(status) && !body_->write(chunk))) {
-    dropReply();
+  // Only the whole body as sent may replace a file: not a part of it, not a packed one.
+  if (!isSuccess(head.status) || head.status == 206 || !isPlainEncoding(head.contentEncoding)) {
+    dropRequest();
     end(false);
   }
+}
+
+void FileDownload::bodyArrived(const QByteArray& bytes) {
+  // Written as it comes, and flushed, so that a full disk shows at the write that meets it.
+  if (body_->write(bytes) != bytes.size() || !body_->flush()) {
+    dropRequest();
+    end(false);
+  }
+}
+
+void FileDownload::answerEnded(bool whole) {
+  dropRequest();
+  end(whole && isHttpScheme(current_) && storeBody());
 }
 
 void FileDownload::followRedirect(const QUrl& target) {
-  dropReply();
+  dropRequest();
   if (!target.isValid() || !isHttpScheme(target) || target.host().isEmpty() ||
       ++redirects_ > kMaxRedirects) {
     end(false);
@@ -184,54 +191,38 @@ void FileDownload::timeOut() {
   }
   // The host that ran out the clock may be one a redirect led to.
   unansweredHosts().note(hostOf(current_));
-  dropReply();
+  dropRequest();
   end(false);
 }
 
-void FileDownload::replyFinished() {
-  if (!reply_) {
-    return;
-  }
-  readBody();
-  if (!reply_) {
-    return;  // the last bytes went over the cap or could not be written
-  }
-  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const QVariant location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute);
-  if (isRedirect(status) && location.isValid()) {
-    followRedirect(reply_->url().resolved(location.toUrl()));
-    return;
-  }
-  const bool ok = reply_->error() == QNetworkReply::NoError && isSuccess(status) &&
-                  isHttpScheme(reply_->url()) && storeBody();
-  dropReply();
-  end(ok);
-}
-
 bool FileDownload::storeBody() {
-  if (!body_->commit()) {
+  if (!body_->flush() || ::fsync(body_->handle()) != 0) {
     return false;
   }
-  if (!accept_) {
-    return true;
+  // A temporary file is private to its owner; the target is an ordinary file.
+  if (!body_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadUser | QFileDevice::WriteUser |
+                             QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+    return false;
   }
-  const QString staging = stagingPathFor(target_);
+  const QString staging = body_->fileName();
+  body_->close();
   const std::string stagingLocal = toLocalPath(staging);
-  // A rename within one folder replaces the target in one step, or not at all.
-  if (accept_(stagingLocal) &&
-      std::rename(stagingLocal.c_str(), toLocalPath(target_).c_str()) == 0) {
-    return true;
+  // A rename within one folder replaces the target in one step, or not at all; of two
+  // downloads finishing together, the last rename wins, each with a whole file.
+  if ((accept_ && !accept_(stagingLocal)) ||
+      std::rename(stagingLocal.c_str(), toLocalPath(target_).c_str()) != 0) {
+    return false;
   }
-  QFile::remove(staging);
-  return false;
+  body_->setAutoRemove(false);
+  return true;
 }
 
-void FileDownload::dropReply() {
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();
-    reply_->deleteLater();
-    reply_ = nullptr;
+void FileDownload::dropRequest() {
+  if (request_) {
+    request_->abort();
+    request_->deleteLater();
+    request_ = nullptr;
   }
 }
 
@@ -241,7 +232,7 @@ void FileDownload::end(bool ok) {
   }
   connectTimer_.stop();
   totalTimer_.stop();
-  body_.reset();  // drops the temporary file unless it was committed
+  body_.reset();  // drops the temporary file unless it was renamed over the target
   running_ = false;
   emit finished(ok);
 }

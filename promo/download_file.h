@@ -9,28 +9,26 @@
 #include <string>
 
 #include "promo/download.h"
+#include "promo/http_get.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
-namespace vornaxel {
-class CheckedSaveFile;
-}
+class QTemporaryFile;
 
 namespace vornaxel::promo {
 
 // Fetches an http or https address (redirects, at most 10, only to http or https, each checked
 // before it is followed) into a local file, driven by the event loop of the thread it lives
-// on: start() returns at once and finished() reports the end. A success is a 2xx final answer
-// whose body arrived whole, within the limits, was written without a fault and passed the
-// acceptance check; only then does the body replace the target. Anything else, including
-// destroying the object while it runs, leaves an existing target untouched and no temporary
-// file behind.
+// on: start() returns at once and finished() reports the end. A success is a plain 2xx final
+// answer (not 206, no Content-Encoding but identity) whose body arrived whole by its declared
+// length or its last chunk (promo/http_get), within the limits, was written without a fault and
+// passed the acceptance check; only then does the body replace the target. Anything else,
+// including destroying the object while it runs, leaves an existing target untouched and no
+// temporary file behind. Each download stages its body under a name of its own beside the
+// target, so that downloads into one folder never share a temporary file.
 class FileDownload : public QObject {
   Q_OBJECT
 
  public:
-  FileDownload(QNetworkAccessManager& network, QObject* parent = nullptr);
+  explicit FileDownload(QObject* parent = nullptr);
   ~FileDownload() override;
 
   // `address` is GBK text as the settings file holds it; `localFile` a local 8-bit path.
@@ -44,18 +42,17 @@ class FileDownload : public QObject {
 
  private:
   void ask(const QUrl& address);
-  void readBody();
-  void checkHeaders();
+  void headArrived(const HttpHead& head);
+  void bodyArrived(const QByteArray& bytes);
+  void answerEnded(bool whole);
   void followRedirect(const QUrl& target);
   void timeOut();
-  void replyFinished();
   void end(bool ok);
-  void dropReply();
+  void dropRequest();
   bool storeBody();
 
-  QNetworkAccessManager& network_;
-  QPointer<QNetworkReply> reply_;
-  std::unique_ptr<CheckedSaveFile> body_;
+  QPointer<HttpGet> request_;
+  std::unique_ptr<QTemporaryFile> body_;
   QString target_;
   QUrl current_;
   DownloadLimits limits_{0, 0};
@@ -63,7 +60,6 @@ class FileDownload : public QObject {
   QTimer connectTimer_;
   QTimer totalTimer_;
   int redirects_ = 0;
-  long long received_ = 0;
   bool running_ = false;
 };
 

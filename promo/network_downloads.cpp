@@ -1,7 +1,5 @@
 #include "promo/network_downloads.h"
 
-#include <QNetworkAccessManager>
-
 #include "promo/download_file.h"
 
 namespace vornaxel::promo {
@@ -10,7 +8,7 @@ namespace {
 
 class NetworkDownload final : public Download {
  public:
-  NetworkDownload(QNetworkAccessManager& network, Ended ended) : file_(network) {
+  explicit NetworkDownload(Ended ended) {
     QObject::connect(&file_, &FileDownload::finished, &file_,
                      [ended = std::move(ended)](bool ok) { ended(ok); });
   }
@@ -28,11 +26,8 @@ class NetworkDownload final : public Download {
 class NetworkDownloads final : public Downloads {
  public:
   std::unique_ptr<Download> makeDownload(Download::Ended ended) override {
-    return std::make_unique<NetworkDownload>(network_, std::move(ended));
+    return std::make_unique<NetworkDownload>(std::move(ended));
   }
-
- private:
-  QNetworkAccessManager network_;
 };
 
 }  // namespace

@@ -9,14 +9,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 #include "common/local_path.h"
@@ -38,6 +42,45 @@ constexpr DownloadLimits kTestLimits{1000, 1500, 0, kTestCap};
 std::string percentEncoded(const std::string& address) {
   return QUrl::toPercentEncoding(QString::fromStdString(address)).toStdString();
 }
+
+// A figure of this process from /proc/self/status, in KiB; -1 when it cannot be read.
+long long procStatusKiB(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) {
+    return -1;
+  }
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(field)) {
+      return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+  }
+  return -1;
+}
+
+// Starts a new measure of the peak memory: the peak becomes the present size, where the kernel
+// allows it; otherwise the peak so far stays as the baseline, which only makes a rise show less.
+void restartPeakMemory() {
+  QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+  if (clearRefs.open(QIODevice::WriteOnly)) {
+    clearRefs.write("5");
+  }
+}
+
+// Lets two threads go on only when both have come, or after a long wait if one never comes.
+class Rendezvous {
+ public:
+  void arrive() {
+    std::unique_lock lock(mutex_);
+    ++arrived_;
+    arrivedChanged_.notify_all();
+    arrivedChanged_.wait_for(lock, std::chrono::seconds(30), [this] { return arrived_ >= 2; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrivedChanged_;
+  int arrived_ = 0;
+};
 
 class DownloadFileTest : public ::testing::Test {
  protected:
@@ -80,15 +123,19 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
   const std::string fileAddress = QUrl::fromLocalFile(secret_).toString().toStdString();
   site_.put("a b.gif", kBody);
   site_.put("q.gif", kBody);
+  site_.put("empty.ini", "");
   const struct {
     const char* name;
     std::function<std::string()> address;
     bool ok;
+    std::optional<QByteArray> body = std::nullopt;  // of a success; kBody when not given
   } cases[] = {
       {"200", [&] { return site_.address("banner.gif"); }, true},
       {"404", [&] { return site_.address("missing.gif"); }, false},
       {"500", [&] { return site_.address("_/status/500"); }, false},
-      {"204 no content", [&] { return site_.address("_/status/204"); }, true},
+      {"204 no content", [&] { return site_.address("_/status/204"); }, true, QByteArray()},
+      {"200 with length 0", [&] { return site_.address("empty.ini"); }, true, QByteArray()},
+      {"chunked", [&] { return site_.address("_/chunked/banner.gif"); }, true},
       {"redirect to http", [&] { return site_.address("_/redirect?to=/banner.gif"); }, true},
       {"redirect to file://",
        [&] {
@@ -125,8 +172,7 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
       EXPECT_EQ(downloadNow(c.address(), target(), kTestLimits), c.ok);
 
       if (c.ok) {
-        const QByteArray expected = std::string(c.name) == "204 no content" ? QByteArray() : kBody;
-        EXPECT_EQ(targetBytes(), std::optional<QByteArray>(expected));
+        EXPECT_EQ(targetBytes(), std::optional<QByteArray>(c.body.value_or(kBody)));
       } else if (existing) {
         EXPECT_EQ(targetBytes(), std::optional<QByteArray>("old picture"));
       } else {
@@ -194,9 +240,104 @@ TEST_F(DownloadFileTest, OversizedAnswersAreAbortedAtOnce) {
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(targetFolder().isEmpty()) << targetFolder().join(",").toStdString();
   }
-  // Exactly at the cap is still whole.
+  // Exactly at the cap is still whole, with a length or chunked; one byte more is not.
   site_.put("exact.bin", QByteArray(kTestCap, 'e'));
+  site_.put("over.bin", QByteArray(kTestCap + 1, 'o'));
   EXPECT_TRUE(downloadNow(site_.address("exact.bin"), target(), patient));
+  EXPECT_TRUE(downloadNow(site_.address("_/chunked/exact.bin"), target(), patient));
+  EXPECT_FALSE(downloadNow(site_.address("over.bin"), target(), patient));
+  EXPECT_FALSE(downloadNow(site_.address("_/chunked/over.bin"), target(), patient));
+  EXPECT_EQ(targetBytes(), std::optional<QByteArray>(QByteArray(kTestCap, 'e')));
+}
+
+// Answers that never end, never progress, or are not the whole file as it is: each fails
+// whatever it sends, keeps the old file byte for byte and leaves no temporary file, and the
+// memory it costs stays within the cap and a generous margin.
+TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
+  constexpr long long kMarginKiB = 64 * 1024;
+  // Patient limits, so that only the answer's own faults end these downloads early.
+  const DownloadLimits patient{5000, 20000, 0, kTestCap};
+  const char* const paths[] = {
+      "_/endless-chunks",
+      "_/endless-byte-chunks",
+      "_/endless-headers",
+      "_/continue-flood",
+      "_/partial",
+      "_/gzip",
+      "_/two-lengths",
+      "_/bad-chunk-size/zz",
+      "_/bad-chunk-size/6zz",
+      "_/bad-chunk-size/10000000000000000000000",
+      "_/bad-chunk-size/-1",
+      "_/bad-chunk-size/%20",
+      "_/no-last-chunk",
+  };
+  for (const char* path : paths) {
+    SCOPED_TRACE(path);
+    const QByteArray oldBytes("old picture, byte for byte");
+    ASSERT_NO_FATAL_FAILURE(putOldTarget(oldBytes));
+    restartPeakMemory();
+    const long long before = procStatusKiB("VmHWM:");
+
+    EXPECT_FALSE(downloadNow(site_.address(path), target(), patient));
+
+    const long long peak = procStatusKiB("VmHWM:");
+    ASSERT_GT(before, 0);
+    EXPECT_LT(peak - before, kTestCap / 1024 + kMarginKiB);
+    EXPECT_EQ(targetBytes(), std::optional<QByteArray>(oldBytes));
+    EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+  }
+}
+
+// Two downloads into one folder, one bringing the good picture and one junk, checked at the
+// same moment and renamed right after: each checks and renames its own bytes, so the target
+// is the good picture, whole, every time.
+TEST_F(DownloadFileTest, TwoDownloadsIntoOneFolderNeverShareAFile) {
+  site_.put("junk.gif", QByteArray("junk ") + QByteArray(20000, 'j'));
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_NO_FATAL_FAILURE(putOldTarget("old picture"));
+    Rendezvous bothChecked;
+    std::mutex namesMutex;
+    QStringList stagedNames;
+    const auto accept = [&](const std::string& file) {
+      QFile body(fromLocalPath(file));
+      const bool good = body.open(QIODevice::ReadOnly) && body.readAll() == kBody;
+      {
+        const std::lock_guard lock(namesMutex);
+        stagedNames << QFileInfo(body).fileName();
+      }
+      bothChecked.arrive();
+      return good;
+    };
+    bool goodOk = false;
+    bool junkOk = true;
+    std::unique_ptr<QThread> downloads[] = {
+        std::unique_ptr<QThread>(QThread::create([&] {
+          goodOk = downloadNow(site_.address("banner.gif"), target(), kTestLimits, accept);
+        })),
+        std::unique_ptr<QThread>(QThread::create([&] {
+          junkOk = downloadNow(site_.address("junk.gif"), target(), kTestLimits, accept);
+        })),
+    };
+    for (auto& download : downloads) {
+      download->start();
+    }
+    for (auto& download : downloads) {
+      ASSERT_TRUE(download->wait(60000));
+    }
+
+    EXPECT_TRUE(goodOk);
+    EXPECT_FALSE(junkOk);
+    ASSERT_EQ(stagedNames.size(), 2);
+    EXPECT_NE(stagedNames[0], stagedNames[1]);
+    for (const QString& name : stagedNames) {
+      EXPECT_TRUE(name.startsWith("target.download-") && name.endsWith(".gif"))
+          << name.toStdString();
+    }
+    EXPECT_EQ(targetBytes(), std::optional<QByteArray>(kBody));
+    EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+  }
 }
 
 // The acceptance check sees the whole body under the target's extension; a refusal keeps
@@ -229,8 +370,7 @@ TEST_F(DownloadFileTest, AcceptanceCheckDecidesBeforeTheTargetIsReplaced) {
 TEST_F(DownloadFileTest, DestroyedMidBodyLeavesTheOldFileAlone) {
   ASSERT_NO_FATAL_FAILURE(putOldTarget("old picture"));
 
-  QNetworkAccessManager network;
-  auto download = std::make_unique<FileDownload>(network);
+  auto download = std::make_unique<FileDownload>();
   QSignalSpy ended(download.get(), &FileDownload::finished);
   download->start(site_.address("_/declare/5000"), target(), {5000, 60000});
   // Into the body: the site has been asked and its first bytes have had time to arrive.

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 namespace vornaxel::testing {
 
 bool downloadNow(const std::string& address, const std::string& localFile,
                  const promo::DownloadLimits& limits, promo::AcceptBody accept) {
-  QNetworkAccessManager network;
-  promo::FileDownload download(network);
+  promo::FileDownload download;
   QSignalSpy ended(&download, &promo::FileDownload::finished);
   download.start(address, localFile, limits, std::move(accept));
   EXPECT_TRUE(ended.isEmpty()) << "finished() came from inside start()";

@@ -9,6 +9,17 @@ Serves the files of a folder and, under /_/, answers that misbehave on purpose:
   /_/declare/LENGTH      promises LENGTH bytes, sends 100, then stalls
   /_/stream/LENGTH       sends LENGTH bytes without a Content-Length, then stalls
   /_/hops/N?end=URL      a chain of N redirects through /_/hops/N-1 ... that ends with 302 to URL
+  /_/chunked/NAME        the file NAME, chunked (1000-byte chunks, an extension, a trailer)
+  /_/endless-chunks      a chunked body of 64 KiB chunks without end
+  /_/endless-byte-chunks a chunked body of 1-byte chunks without end
+  /_/endless-headers     a status line, then header lines without end
+  /_/continue-flood      100 Continue answers without end
+  /_/bad-chunk-size/TEXT one chunk, then TEXT as the next chunk-size line, more data and a last
+                         chunk
+  /_/no-last-chunk       chunks, then the connection closes without the last one
+  /_/partial             206 Partial Content with a Content-Range
+  /_/gzip                a gzip-encoded body
+  /_/two-lengths         two different Content-Length headers
 
 Exits when the program that started it is gone, so a test that dies takes its site with it.
 Prints the port on the first line of stdout once it listens. Appends every requested path
@@ -17,6 +28,7 @@ to the log file, one a line, before answering, so a test can see what was asked 
 Usage: http_server.py ROOT_FOLDER LOG_FILE [PORT]
 """
 
+import gzip
 import http.server
 import os
 import socket
@@ -114,8 +126,55 @@ class Handler(http.server.BaseHTTPRequestHandler):
             else:
                 target = "/_/hops/%d?end=%s" % (left - 1, urllib.parse.quote(end, safe=""))
             self._send(302, b"moved", [("Location", target)])
+        elif kind == "chunked":
+            local = os.path.join(self.server.root, parts[1])
+            with open(local, "rb") as f:
+                body = f.read()
+            pieces = [body[i:i + 1000] for i in range(0, len(body), 1000)]
+            out = b"".join(b"%x%s\r\n%s\r\n" % (len(p), b";note=1" if i == 0 else b"", p)
+                           for i, p in enumerate(pieces))
+            self._raw(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + out +
+                      b"0\r\nX-Trailer: yes\r\n\r\n")
+        elif kind == "endless-chunks":
+            self._raw(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+            self._forever(b"10000\r\n" + b"x" * 65536 + b"\r\n")
+        elif kind == "endless-byte-chunks":
+            self._raw(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+            self._forever(b"1\r\nx\r\n" * 4096)
+        elif kind == "endless-headers":
+            self._raw(b"HTTP/1.1 200 OK\r\n")
+            self._forever(b"X-Filler: " + b"f" * 50 + b"\r\n")
+        elif kind == "continue-flood":
+            self._forever(b"HTTP/1.1 100 Continue\r\n\r\n" * 100)
+        elif kind == "bad-chunk-size":
+            text = urllib.parse.unquote(parts[1]).encode("latin-1")
+            self._raw(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      b"6\r\nGIF89a\r\n" + text + b"\r\nmore data\r\n0\r\n\r\n")
+        elif kind == "no-last-chunk":
+            self._raw(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      b"6\r\nGIF89a\r\n4\r\nbody\r\n")
+            self.connection.shutdown(socket.SHUT_RDWR)
+        elif kind == "partial":
+            self._send(206, b"GIF89a part", [("Content-Range", "bytes 0-10/5000")])
+        elif kind == "gzip":
+            self._send(200, gzip.compress(b"GIF89a packed body"), [("Content-Encoding", "gzip")])
+        elif kind == "two-lengths":
+            self._raw(b"HTTP/1.1 200 OK\r\nContent-Length: 6\r\nContent-Length: 16\r\n\r\n"
+                      b"GIF89a and more!")
         else:
             self._send(404, b"no such behaviour")
+
+    def _raw(self, data):
+        """Sends bytes as they are, framing and all; the connection closes after them."""
+        self.close_connection = True
+        self.wfile.write(data)
+        self.wfile.flush()
+
+    def _forever(self, data):
+        """Sends `data` again and again until the client goes away."""
+        self.close_connection = True
+        while True:
+            self.wfile.write(data)
 
 
 def main():
