@@ -59,6 +59,35 @@ std::string folderFor(DataPlace place) {
   return withSeparator(folder);
 }
 
+QString whyFileCannotBeKept(const std::string& folder, std::string_view fileName) {
+  const QString folderPath =
+      QString::fromLocal8Bit(folder.data(), static_cast<qsizetype>(folder.size()));
+  // Without the final separator, which would make a file named like the folder look missing.
+  const QFileInfo place(QDir::cleanPath(folderPath));
+  if (folderPath.isEmpty() || !place.exists()) {
+    return QStringLiteral("the folder %1 does not exist").arg(folderPath);
+  }
+  if (!place.isDir()) {
+    return QStringLiteral("%1 is not a folder").arg(folderPath);
+  }
+  // Tested the way the system would decide, read-only mounts and a root user included.
+  if (!place.isWritable()) {
+    return QStringLiteral("the folder %1 cannot be written").arg(folderPath);
+  }
+  const QFileInfo file(QDir(folderPath)
+                           .filePath(QString::fromLocal8Bit(
+                               fileName.data(), static_cast<qsizetype>(fileName.size()))));
+  if (file.exists() || file.isSymLink()) {
+    if (!file.isFile()) {
+      return QStringLiteral("%1 is not a file").arg(file.filePath());
+    }
+    if (!file.isWritable()) {
+      return QStringLiteral("%1 cannot be written").arg(file.filePath());
+    }
+  }
+  return {};
+}
+
 std::string dataFolder() {
   const QString programDir = QCoreApplication::applicationDirPath();
   ProgramSite site;

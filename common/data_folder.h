@@ -31,6 +31,12 @@ bool isInstalledLayout(const QString& programDir, std::string_view binDir, std::
 // application's data folder under the user's home; it is created when missing.
 std::string folderFor(DataPlace place);
 
+// Why a file named `fileName` cannot be written into `folder` (local 8-bit, as folderFor gives
+// it), or an empty text when it can: the folder must be a folder this process may create files
+// in, and the name free or taken by a regular file it may replace. Nothing is opened or created
+// to find out, so a FIFO under the name never blocks.
+QString whyFileCannotBeKept(const std::string& folder, std::string_view fileName);
+
 // The running program's data folder: decided once from its own folder and the build's
 // install layout.
 std::string dataFolder();

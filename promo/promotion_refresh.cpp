@@ -1,7 +1,10 @@
 #include "promo/promotion_refresh.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <QtDebug>
 
+#include "common/data_folder.h"
 #include "promo/banner_picture.h"
 #include "promo/link_image.h"
 #include "promo/network_module.h"
@@ -39,10 +42,25 @@ void PromotionRefresh::stop() {
 }
 
 bool PromotionRefresh::running() const {
-  return (settingsDownload_ && settingsDownload_->running()) || bannersRunning_;
+  return (settingsDownload_ && settingsDownload_->running()) || bannersRunning_ ||
+         showingWithoutDownloads_;
 }
 
 void PromotionRefresh::refresh() {
+  if (showingWithoutDownloads_) {
+    return;  // that showing is still to come and counts for this one
+  }
+  if (const QString problem = whyFileCannotBeKept(place_.dataFolder, kSettingsFileName);
+      !problem.isEmpty()) {
+    // Every download would fail to store its file: none is started, and the banners show what
+    // the folder holds at once.
+    if (!running()) {
+      qWarning("Promotion downloads skipped: %s", qPrintable(problem));
+      showingWithoutDownloads_ = true;
+      QTimer::singleShot(0, this, &PromotionRefresh::showWithoutDownloads);
+    }
+    return;
+  }
   if (!downloads_) {
     downloads_ = openDownloads();
     settingsDownload_ = downloads_->makeDownload([this](bool) { settingsEnded(); });
@@ -53,6 +71,26 @@ void PromotionRefresh::refresh() {
   }
   settingsDownload_->start(settingsFileAddress(kProductCode, place_), settingsFilePath(place_),
                            DownloadLimits::fromBuild(config::kMaxSettingsBytes), {});
+}
+
+void PromotionRefresh::showWithoutDownloads() {
+  if (!bannersLoaded_) {
+    settings_ = SettingsFile::load(settingsFilePath(place_));
+    bool shown = true;
+    for (std::size_t index = 0; shown && index < std::size(banners_); ++index) {
+      LinkImage* banner = banners_[index];
+      if (banner == nullptr) {
+        shown = false;
+        break;
+      }
+      const BannerAddresses addresses =
+          beginBanner(*banner, settings_, kBannerKeys[index], kProductCode, place_);
+      shown = guard_([&] { finishBanner(*banner, addresses, place_); });
+    }
+    bannersLoaded_ = shown;
+  }
+  showingWithoutDownloads_ = false;
+  reportIfSettled();
 }
 
 void PromotionRefresh::settingsEnded() {

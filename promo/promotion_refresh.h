@@ -20,7 +20,10 @@ namespace vornaxel::promo {
 // the settings file is downloaded at every showing; at the first, once that download has
 // ended either way, each banner in turn reads its addresses and downloads its picture, then
 // shows the new picture, else the cached copy, else the fallback. A banner whose picture
-// cannot be loaded stops the turn, and the next showing tries again.
+// cannot be loaded stops the turn, and the next showing tries again. When the data folder
+// cannot take the files (not a folder, not writable, the settings file's name taken by a
+// folder, FIFO or read-only file), nothing is downloaded: the banners show the cached
+// copies, else the fallback, on the next turn of the event loop.
 //
 // The downloads (and with them the network module, Qt's network library and TLS) are opened
 // at the first refresh(), so that none of it loads before the window is up. Destroying the object,
@@ -49,6 +52,7 @@ class PromotionRefresh : public QObject {
   void settled();
 
  private:
+  void showWithoutDownloads();
   void settingsEnded();
   void startBanner(std::size_t index);
   void bannerEnded(bool downloaded);
@@ -66,6 +70,7 @@ class PromotionRefresh : public QObject {
   std::size_t bannerIndex_ = 0;
   bool bannersRunning_ = false;
   bool bannersLoaded_ = false;
+  bool showingWithoutDownloads_ = false;
 };
 
 }  // namespace vornaxel::promo

@@ -1,12 +1,12 @@
 #include "promo/setting_access.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
 #include "common/checked_save_file.h"
 #include "common/ini_document.h"
+#include "common/local_file_read.h"
 #include "common/local_path.h"
 #include "promo/settings_codec.h"
 #include "promo/settings_text.h"
@@ -19,35 +19,22 @@ namespace {
 enum class Load { Loaded, Missing, Unreadable };
 
 Load loadIni(IniDocument& ini, const QString& path) {
-  if (!QFileInfo(path).isFile()) {
-    return QFileInfo::exists(path) ? Load::Unreadable : Load::Missing;
+  QByteArray data;
+  switch (readLocalFile(path, config::kMaxSettingsBytes, data)) {
+    case LocalFileRead::Read:
+      return ini.parse(data) ? Load::Loaded : Load::Unreadable;
+    case LocalFileRead::Missing:
+    // No download may leave one so large: not the maker's file.
+    case LocalFileRead::TooLarge:
+      return Load::Missing;
+    case LocalFileRead::NotAFile:
+    case LocalFileRead::Unreadable:
+      break;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return Load::Unreadable;
-  }
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    return Load::Unreadable;
-  }
-  return ini.parse(data) ? Load::Loaded : Load::Unreadable;
+  return Load::Unreadable;
 }
 
 std::string utf8Path(const QString& path) { return path.toUtf8().toStdString(); }
-
-enum class Read { Read, Missing, Unreadable };
-
-Read readWhole(const QString& path, QByteArray& bytes) {
-  if (!QFileInfo::exists(path)) {
-    return QFileInfo(path).isSymLink() ? Read::Unreadable : Read::Missing;
-  }
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-    return Read::Unreadable;
-  }
-  bytes = file.readAll();
-  return file.error() == QFileDevice::NoError ? Read::Read : Read::Unreadable;
-}
 
 // How long a writer waits for another one to finish with the same file.
 constexpr int kWriterWaitMs = 20000;
@@ -74,10 +61,13 @@ void writeSetting(const std::string& iniFile, const std::string& section, const 
   }
 
   QByteArray old;
-  const Read read = readWhole(path, old);
+  const LocalFileRead read = readLocalFile(path, config::kMaxSettingsBytes, old);
   // Writing over a file we could not read, or one that is no settings file, would throw
   // away what it holds.
-  if (read == Read::Unreadable) {
+  if (read == LocalFileRead::TooLarge) {
+    throw failure("larger than a settings file may be, left untouched:");
+  }
+  if (read != LocalFileRead::Read && read != LocalFileRead::Missing) {
     throw failure("cannot read settings file to update it:");
   }
   if (!readsAsSettingsText(old)) {

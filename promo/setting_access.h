@@ -31,7 +31,9 @@ class SettingsNameError : public std::invalid_argument {
 inline constexpr std::size_t kStoredValueReadLimit = 2047;
 
 // The stored text under section/key, unscrambled; empty when the file, section or key is
-// missing. All texts are GBK bytes; `iniFile` is a local 8-bit path. Never throws.
+// missing. A file larger than the settings download cap reads as missing without being read,
+// and a folder, FIFO or device under the file's name is never opened. All texts are GBK bytes;
+// `iniFile` is a local 8-bit path. Never throws.
 std::string readSetting(const std::string& iniFile, const std::string& section,
                         const std::string& key);
 
@@ -57,7 +59,8 @@ class SettingsFile {
 // key as needed and keeping every other line byte for byte. Writers in other processes wait
 // for each other, so none loses another's value. Throws SettingsNameError for a name the file
 // cannot hold, and SettingsWriteError, the file left as it was, when the file exists but does
-// not read as a settings file or when the write cannot be carried out in full.
+// not read as a settings file (or is larger than the cap the program reads) or when the write
+// cannot be carried out in full.
 void writeSetting(const std::string& iniFile, const std::string& section, const std::string& key,
                   const std::string& value);
 

@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/program_folder.h"
 
@@ -82,6 +87,89 @@ TEST(DataFolder, FoldersEndWithTheSeparatorAndThePerUserOneExists) {
 
 TEST(DataFolder, TheTestProgramInTheBuildTreeIsAPortableCopy) {
   EXPECT_EQ(dataFolder(), programFolder());
+}
+
+// Whether a file can be written into the data folder is told from the folder's entries alone:
+// nothing is opened, so a FIFO under the name does not block the test.
+TEST(DataFolder, TellsWhenAFileCannotBeKeptInTheFolder) {
+  struct Case {
+    const char* what;
+    std::function<QString(const QString& root)> make;  // gives the folder
+    const char* reason;                                // nullptr: the file can be kept
+  };
+  const auto file = [](const QString& path, QFileDevice::Permissions permissions) {
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.close();
+    EXPECT_TRUE(out.setPermissions(permissions));
+  };
+  const auto readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  std::vector<Case> cases = {
+      {"a writable folder without the file", [](const QString& root) { return root; }, nullptr},
+      {"a writable folder with the file",
+       [&](const QString& root) {
+         file(root + "/SetConfig.ini", readWrite);
+         return root;
+       },
+       nullptr},
+      {"the name taken by a folder",
+       [](const QString& root) {
+         EXPECT_TRUE(QDir(root).mkdir("SetConfig.ini"));
+         return root;
+       },
+       "is not a file"},
+      {"the name taken by a FIFO",
+       [](const QString& root) {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(root + "/SetConfig.ini").constData(), 0600), 0);
+         return root;
+       },
+       "is not a file"},
+      {"the name taken by a link to nothing",
+       [](const QString& root) {
+         EXPECT_TRUE(QFile::link(root + "/gone", root + "/SetConfig.ini"));
+         return root;
+       },
+       "is not a file"},
+      {"the folder is a file",
+       [&](const QString& root) {
+         file(root + "/data", readWrite);
+         return root + "/data";
+       },
+       "is not a folder"},
+      {"the folder is missing", [](const QString& root) { return root + "/gone"; },
+       "does not exist"},
+  };
+  // Permissions do not bind the superuser.
+  if (::geteuid() != 0) {
+    cases.push_back(
+        {"a read-only folder",
+         [](const QString& root) {
+           EXPECT_TRUE(QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+           return root;
+         },
+         "cannot be written"});
+    cases.push_back({"a read-only file",
+                     [&](const QString& root) {
+                       file(root + "/SetConfig.ini", QFileDevice::ReadOwner);
+                       return root;
+                     },
+                     "cannot be written"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir root;
+    const QString folder = c.make(root.path());
+    const QString reason =
+        whyFileCannotBeKept(QFile::encodeName(folder + "/").toStdString(), "SetConfig.ini");
+    if (c.reason == nullptr) {
+      EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+    } else {
+      EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason))) << reason.toStdString();
+      EXPECT_TRUE(reason.contains(folder)) << reason.toStdString();
+    }
+    QFile::setPermissions(root.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
 }
 
 }  // namespace

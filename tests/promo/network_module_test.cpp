@@ -2,12 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
 
 #include "test_site.h"
+
+#if defined(Q_OS_LINUX)
+#include <elf.h>
+#include <sys/stat.h>
+#endif
 
 namespace vornaxel::promo {
 namespace {
@@ -22,18 +35,24 @@ TEST(NetworkModulePath, PortableBesideTheProgramInstalledUnderTheLibraryFolder) 
   };
   const Case cases[] = {
       {"/home/a/build/app", false, "bin", "lib/x86_64-linux-gnu",
-       "/home/a/build/app/vornaxel-network"},
-      {"/opt/unpacked", false, "bin", "lib", "/opt/unpacked/vornaxel-network"},
+       "/home/a/build/app/libvornaxel-network.so"},
+      {"/opt/unpacked", false, "bin", "lib", "/opt/unpacked/libvornaxel-network.so"},
       {"/usr/bin", true, "bin", "lib/x86_64-linux-gnu",
-       "/usr/lib/x86_64-linux-gnu/vornaxel/vornaxel-network"},
-      {"/usr/local/bin", true, "bin", "lib", "/usr/local/lib/vornaxel/vornaxel-network"},
-      {"/opt/v/tools/bin", true, "tools/bin", "lib64", "/opt/v/lib64/vornaxel/vornaxel-network"},
-      {"/opt/v/bin", true, "bin", "/usr/lib/v", "/usr/lib/v/vornaxel/vornaxel-network"},
+       "/usr/lib/x86_64-linux-gnu/vornaxel/libvornaxel-network.so"},
+      {"/usr/local/bin", true, "bin", "lib", "/usr/local/lib/vornaxel/libvornaxel-network.so"},
+      {"/opt/v/tools/bin", true, "tools/bin", "lib64",
+       "/opt/v/lib64/vornaxel/libvornaxel-network.so"},
+      {"/opt/v/bin", true, "bin", "/usr/lib/v", "/usr/lib/v/vornaxel/libvornaxel-network.so"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(networkModulePath(c.programDir, c.installed, c.binDir, c.libDir), QString(c.expected))
         << c.programDir << " installed=" << c.installed;
   }
+}
+
+TEST(NetworkModulePath, NamesTheFileTheBuildMakes) {
+  EXPECT_EQ(QFileInfo(QStringLiteral(VORNAXEL_NETWORK_MODULE)).fileName(),
+            QFileInfo(networkModulePath("/p", false, "bin", "lib")).fileName());
 }
 
 // Downloads into `file` with `downloads` and reports whether it succeeded; fails the test when
@@ -84,6 +103,167 @@ TEST(NetworkModule, ModuleThatCannotBeLoadedFailsEveryDownloadAndKeepsTheFile) {
   EXPECT_EQ(old.readAll(), QByteArray("old"));
   EXPECT_TRUE(site.requests().isEmpty());
 }
+
+#if defined(Q_OS_LINUX)
+
+// Keeps the warnings issued while it lives.
+class Warnings {
+ public:
+  Warnings() {
+    texts().clear();
+    previous_ =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+          if (type == QtWarningMsg) {
+            texts() << text;
+          }
+        });
+  }
+  ~Warnings() { qInstallMessageHandler(previous_); }
+  static QStringList& texts() {
+    static QStringList list;
+    return list;
+  }
+
+ private:
+  QtMessageHandler previous_ = nullptr;
+};
+
+// True when the file is mapped into this process, as the loader would leave it.
+bool isMapped(const QString& path) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly | QIODevice::Text) &&
+         maps.readAll().contains(QFile::encodeName(path));
+}
+
+QByteArray builtModule() {
+  QFile module(QStringLiteral(VORNAXEL_NETWORK_MODULE));
+  return module.open(QIODevice::ReadOnly) ? module.readAll() : QByteArray();
+}
+
+// The built module with one header field changed.
+template <typename Field>
+QByteArray patchedModule(std::size_t offset, Field value) {
+  QByteArray bytes = builtModule();
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+  return bytes;
+}
+
+// Where the module's last loadable segment ends in the file: past that lie only symbols and
+// debugging data, which the loader never maps.
+qsizetype loadedBytes(const QByteArray& module) {
+  using Ehdr = std::conditional_t<sizeof(void*) == 8, Elf64_Ehdr, Elf32_Ehdr>;
+  using Phdr = std::conditional_t<sizeof(void*) == 8, Elf64_Phdr, Elf32_Phdr>;
+  Ehdr header{};
+  std::memcpy(&header, module.constData(), sizeof header);
+  qsizetype end = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Phdr segment{};
+    std::memcpy(&segment, module.constData() + header.e_phoff + i * sizeof segment, sizeof segment);
+    if (segment.p_type == PT_LOAD) {
+      end = std::max(end, static_cast<qsizetype>(segment.p_offset + segment.p_filesz));
+    }
+  }
+  return end;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Whatever lies where the module belongs, the loader never sees it unless it is a whole
+// library for this machine: a cut copy would kill the process with SIGBUS once mapped, and
+// opening a FIFO would block this thread until a writer came. Every such file gives downloads
+// that fail without asking the site, and a warning that says why.
+TEST(NetworkModule, DamagedOrForeignModuleIsRefusedBeforeItIsOpened) {
+  const QByteArray module = builtModule();
+  ASSERT_GT(module.size(), 4096);
+  using Ehdr = std::conditional_t<sizeof(void*) == 8, Elf64_Ehdr, Elf32_Ehdr>;
+  const struct {
+    const char* what;
+    std::function<void(const QString&)> make;
+    const char* reason;
+  } cases[] = {
+      {"cut in the middle of its loadable segments, where the loader's pages would run past "
+       "the end",
+       [&](const QString& p) { writeFile(p, module.left(loadedBytes(module) / 2)); }, "cut short"},
+      {"cut inside its program headers",
+       [&](const QString& p) { writeFile(p, module.left(sizeof(Ehdr) + 8)); }, "cut short"},
+      {"cut inside its ELF header", [&](const QString& p) { writeFile(p, module.left(20)); },
+       "too short"},
+      {"empty", [](const QString& p) { writeFile(p, {}); }, "too short"},
+      {"a text file",
+       [](const QString& p) { writeFile(p, QByteArray(200, 'x').prepend("not a library\n")); },
+       "not an ELF"},
+      {"an ELF of the other word size",
+       [](const QString& p) {
+         writeFile(p, patchedModule<unsigned char>(EI_CLASS,
+                                                   sizeof(void*) == 8 ? ELFCLASS32 : ELFCLASS64));
+       },
+       "word size"},
+      {"an ELF for another machine",
+       [&](const QString& p) {
+         Ehdr own{};
+         std::memcpy(&own, module.constData(), sizeof own);
+         const std::uint16_t other = own.e_machine == EM_X86_64 ? EM_AARCH64 : EM_X86_64;
+         writeFile(p, patchedModule(offsetof(Ehdr, e_machine), other));
+       },
+       "another machine"},
+      {"an object file, not a shared library",
+       [](const QString& p) {
+         writeFile(p, patchedModule(offsetof(Ehdr, e_type), std::uint16_t{ET_REL}));
+       },
+       "not a shared library"},
+      {"a FIFO",
+       [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+       "not a regular file"},
+      {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, "not a regular file"},
+  };
+
+  testing::TestSite site;
+  site.put("a.txt", "new");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("libvornaxel-network.so"));
+    c.make(path);
+    Warnings warnings;
+    // On this thread: a blocking open would hang the test here.
+    auto downloads = openNetworkModule(path);
+    ASSERT_NE(downloads, nullptr);
+    EXPECT_FALSE(isMapped(path));
+    ASSERT_EQ(warnings.texts().size(), 1);
+    EXPECT_TRUE(warnings.texts().front().contains(c.reason))
+        << warnings.texts().front().toStdString();
+    EXPECT_TRUE(warnings.texts().front().contains(path)) << warnings.texts().front().toStdString();
+    EXPECT_FALSE(
+        downloadWith(*downloads, site.address("a.txt"), dir.filePath("a.txt").toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.txt")));
+  }
+  EXPECT_TRUE(site.requests().isEmpty());
+}
+
+// Only the module's own file is handed to the loader: a damaged file of the same name in a
+// folder beside it, where a loader might look first for a processor-specific build, is never
+// opened.
+TEST(NetworkModule, OnlyTheModulesOwnFileIsLoaded) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("libvornaxel-network.so"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VORNAXEL_NETWORK_MODULE), path));
+  for (const char* folder : {"haswell", "x86_64", "tls", "glibc-hwcaps/x86-64-v3"}) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8(folder)));
+    writeFile(dir.filePath(QString::fromUtf8(folder) + "/libvornaxel-network.so"),
+              builtModule().left(200));
+  }
+  testing::TestSite site;
+  site.put("a.txt", "module body");
+  auto downloads = openNetworkModule(path);
+  EXPECT_TRUE(isMapped(path));
+  EXPECT_TRUE(downloadWith(*downloads, site.address("a.txt"), dir.filePath("a.txt").toStdString()));
+}
+
+#endif
 
 TEST(NetworkModule, DownloadDestroyedBeforeItsFailedEndReportsNothing) {
   auto downloads = openNetworkModule(QStringLiteral("/nonexistent/vornaxel-network"));

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "app/main_window.h"
 #include "common/local_path.h"
@@ -23,6 +25,9 @@
 #include "promo/setting_access.h"
 #include "test_site.h"
 #include "vornaxel/config.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vornaxel {
 namespace {
@@ -232,6 +237,83 @@ TEST_F(RefreshPromotionTest, WithoutTheNetworkModuleBannersShowTheCacheElseTheFa
   EXPECT_TRUE(site_.requests().isEmpty());
   EXPECT_EQ(folderFiles(), (QStringList{"SetConfig.ini", "fname1.gif"}));
   EXPECT_EQ(promo::readSetting(settings, "qzvpath", "fname1"), site_.address("top.gif"));
+}
+
+// A data folder that cannot take the files: no download is started (each would only fail to
+// store what it fetched), and the banners show the fallback at once. Ten seconds is this
+// test's own generous limit for "at once", far below any download time limit.
+TEST_F(RefreshPromotionTest, FolderThatCannotTakeTheFilesShowsTheFallbackAtOnce) {
+  site_.put("top.gif", fixture("still.gif"));
+  site_.put("memo.gif", fixture("still.gif"));
+  publish(site_.address("top.gif"), site_.address("memo.gif"));
+  struct Case {
+    const char* what;
+    std::function<QString(const QString& root)> make;  // gives the data folder
+  };
+  std::vector<Case> cases = {
+      {"the settings file's name taken by a folder",
+       [](const QString& root) {
+         EXPECT_TRUE(QDir(root).mkdir("SetConfig.ini"));
+         return root;
+       }},
+      {"the settings file's name taken by a FIFO",
+       [](const QString& root) {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(root + "/SetConfig.ini").constData(), 0600), 0);
+         return root;
+       }},
+      {"the data folder is a file",
+       [](const QString& root) {
+         QFile file(root + "/data");
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         return root + "/data";
+       }},
+      {"the data folder is missing", [](const QString& root) { return root + "/gone"; }},
+  };
+  // Permissions do not bind the superuser.
+  if (::geteuid() != 0) {
+    cases.push_back(
+        {"a read-only data folder", [](const QString& root) {
+           EXPECT_TRUE(QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+           return root;
+         }});
+    cases.push_back({"a read-only settings file", [](const QString& root) {
+                       QFile file(root + "/SetConfig.ini");
+                       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                       file.close();
+                       EXPECT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
+                       return root;
+                     }});
+  }
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir root;
+    const QString folder = c.make(root.path());
+    const QStringList before =
+        QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    auto window = std::make_unique<RantWindow>();
+    window->setPromoPlace({site_.address(), toLocalPath(folder + "/")});
+    auto* header = window->findChild<LinkImage*>("headerBanner");
+    auto* pane = window->findChild<LinkImage*>("paneBanner");
+    ErrorBoxes boxes;
+    QSignalSpy settled(window->promotion(), &promo::PromotionRefresh::settled);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !settled.isEmpty(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(settled.size(), 1);
+    EXPECT_FALSE(window->promotion()->running());
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    EXPECT_TRUE(header->hasPicture());
+    EXPECT_EQ(header->url(), QString::fromStdString(site_.address()));
+    EXPECT_EQ(pane->url(), QString::fromStdString(site_.address()));
+    EXPECT_TRUE(window->isVisible());
+    window.reset();
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              before);
+    QFile::setPermissions(root.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  EXPECT_TRUE(site_.requests().isEmpty());
 }
 
 }  // namespace

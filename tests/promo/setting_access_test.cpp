@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,10 @@
 #include "common/local_path.h"
 #include "promo/settings_codec.h"
 #include "vornaxel/config.h"
+
+#if defined(Q_OS_LINUX)
+#include <sys/stat.h>
+#endif
 
 namespace vornaxel::promo {
 namespace {
@@ -229,6 +235,107 @@ TEST_F(SettingAccess, WriteThatCannotBeCarriedOutNamesTheFile) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.ini"));
   EXPECT_THROW(writeSetting(path("taken.ini"), "s", "k", "v"), SettingsWriteError);
 }
+
+#if defined(Q_OS_LINUX)
+
+// The most memory this process has ever held (VmHWM), in KiB; reset first where the system
+// allows, so that an earlier test's peak does not hide a new one.
+qint64 peakKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    return -1;
+  }
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) {
+      return line.mid(6).trimmed().split(' ').front().toLongLong();
+    }
+  }
+  return -1;
+}
+
+void resetPeak() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) {
+    clear.write("5");
+  }
+}
+
+// No download can leave a settings file over the cap, so one that is larger is none of the
+// maker's: it reads as missing, and is never read whole to find that out.
+TEST_F(SettingAccess, FileOverTheCapReadsAsMissingWithoutBeingRead) {
+  const QByteArray entry =
+      "[qzvpath]\r\nfname1=" + QByteArray::fromStdString(scrambleValue("x", config::kScrambleKey)) +
+      "\r\n;";
+  const struct {
+    const char* what;
+    qint64 size;
+    bool readable;
+  } cases[] = {
+      {"exactly at the cap", config::kMaxSettingsBytes, true},
+      {"one byte over", config::kMaxSettingsBytes + 1, false},
+      {"200 MB, sparse", qint64{200} << 20, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeText("big.ini", entry);
+    QFile file(dir_.filePath("big.ini"));
+    ASSERT_TRUE(file.resize(c.size));  // a comment of NUL bytes up to the size
+    const std::string big = path("big.ini");
+    resetPeak();
+    const qint64 before = peakKiB();
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(findSetting(big, "qzvpath", "fname1"),
+              c.readable ? std::optional<std::string>("x") : std::nullopt);
+    EXPECT_EQ(SettingsFile::load(big).find("qzvpath", "fname1").has_value(), c.readable);
+    // Reading the file whole would add its size to the peak.
+    EXPECT_LT(peakKiB() - before, 64 * 1024);
+    if (!c.readable) {
+      EXPECT_THROW(writeSetting(big, "qzvpath", "fname1", "y"), SettingsWriteError);
+      EXPECT_EQ(QFileInfo(dir_.filePath("big.ini")).size(), c.size);
+    }
+  }
+}
+
+// Something other than a file under the settings file's name is never opened: a FIFO would
+// block the reader until a writer came, a device could be endless.
+TEST_F(SettingAccess, FolderFifoOrDeviceUnderTheNameIsNeitherReadNorWaitedOn) {
+  const struct {
+    const char* what;
+    std::function<std::string()> make;
+  } cases[] = {
+      {"a folder",
+       [&] {
+         EXPECT_TRUE(QDir(dir_.path()).mkdir("folder.ini"));
+         return path("folder.ini");
+       }},
+      {"a FIFO",
+       [&] {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(dir_.filePath("fifo.ini")).constData(), 0600), 0);
+         return path("fifo.ini");
+       }},
+      {"a link to a FIFO",
+       [&] {
+         EXPECT_EQ(::mkfifo(QFile::encodeName(dir_.filePath("fifo2")).constData(), 0600), 0);
+         EXPECT_TRUE(QFile::link(dir_.filePath("fifo2"), dir_.filePath("fifolink.ini")));
+         return path("fifolink.ini");
+       }},
+      {"an endless device", [] { return std::string("/dev/zero"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = c.make();
+    // On this thread: a blocking open would hang the test here.
+    EXPECT_EQ(findSetting(file, "qzvpath", "fname1"), std::nullopt);
+    EXPECT_EQ(read(file, "qzvpath", "fname1"), "");
+    if (!file.starts_with("/dev/")) {
+      EXPECT_THROW(writeSetting(file, "qzvpath", "fname1", "y"), SettingsWriteError);
+    }
+  }
+  EXPECT_TRUE(QFileInfo(dir_.filePath("fifo.ini")).exists());
+  EXPECT_FALSE(QFileInfo(dir_.filePath("fifo.ini")).isFile());
+}
+
+#endif
 
 }  // namespace
 }  // namespace vornaxel::promo
