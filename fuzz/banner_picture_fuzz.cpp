@@ -1,10 +1,9 @@
 // libFuzzer target over the banner pictures, through the loading path the window uses, caps
 // included. The input is a picture file; its name's extension follows its first bytes, so each
 // reader gets inputs shaped for it. A BannerLoadError is the expected answer to a bad picture;
-// a picture that loads must lie within the caps, and an animation plays a few frames.
+// a picture that loads must lie within the caps, and an animation's frames within its budget.
 #include <QFile>
 #include <QGuiApplication>
-#include <QMovie>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -54,10 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     BannerPicture picture = loadBannerPicture(toLocalPath(path));
     if (!withinCaps(picture.still.size())) std::abort();
-    if (picture.movie) {
-      for (int frame = 0; frame < 8 && picture.movie->jumpToNextFrame(); ++frame) {
-        if (!withinCaps(picture.movie->currentImage().size())) std::abort();
-      }
+    qint64 animationBytes = 0;
+    for (const AnimationFrame& frame : picture.frames) {
+      if (frame.image.isNull() || !withinCaps(frame.image.size())) std::abort();
+      animationBytes += frame.image.sizeInBytes();
+    }
+    if (animationBytes > qint64(kBannerPictureMaxDecodeMb) * 1024 * 1024) std::abort();
+    if (picture.frames.size() == 1 || (picture.frames.empty() == picture.still.isNull())) {
+      std::abort();
     }
   } catch (const BannerLoadError&) {
   }

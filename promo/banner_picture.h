@@ -5,10 +5,11 @@
 // that does not load, whatever its name says.
 
 #include <QImage>
-#include <QMovie>
-#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "promo/frame_animation.h"
 
 namespace vornaxel::promo {
 
@@ -19,19 +20,21 @@ class BannerLoadError : public std::runtime_error {
 };
 
 // Caps on a picture's canvas (each side) and on the memory one decoded frame needs; a picture
-// beyond either is a broken picture. A GIF is measured by its logical screen.
+// beyond either is a broken picture. A GIF is measured by its logical screen. All the frames
+// of an animation together get the same memory: one beyond it shows its first frame, still.
 inline constexpr int kBannerPictureMaxSide = 4096;
 inline constexpr int kBannerPictureMaxDecodeMb = 64;
 
 struct BannerPicture {
-  QImage still;                   // set when the picture has one frame
-  std::unique_ptr<QMovie> movie;  // set instead for a GIF of several frames
+  QImage still;                        // set when the picture shows still
+  std::vector<AnimationFrame> frames;  // set instead for a GIF of several frames, all decoded
 };
 
 // `file` is a local 8-bit path. Extensions, without regard to case: bmp, ico, emf, wmf, gif,
 // jpg, jpeg. Throws BannerLoadError for any other extension, for a format this platform has no
-// reader for (emf, wmf here), for a picture beyond the caps above and for content that does not
-// decode as the extension says.
+// reader for (emf, wmf here), for a file that is not a regular file or is larger than a
+// picture download may be (refused before it is read), for a picture beyond the caps above, for
+// content that does not decode as the extension says and for a GIF or JPEG cut short.
 BannerPicture loadBannerPicture(const std::string& file);
 
 // True when loadBannerPicture would load `file`: the check a downloaded picture passes before

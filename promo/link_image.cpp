@@ -27,16 +27,13 @@ void LinkImage::setPicture(const QImage& picture) {
   update();
 }
 
-void LinkImage::setAnimation(std::unique_ptr<QMovie> animation) {
+void LinkImage::setAnimation(std::vector<AnimationFrame> frames) {
   dropAnimation();
   still_ = QImage();
-  animation_ = std::move(animation);
-  if (animation_) {
-    QMovie* movie = animation_.get();
-    connect(movie, &QMovie::frameChanged, this, [this] { update(); });
-    // The file's own loop count may say "play once"; a banner keeps playing.
-    connect(movie, &QMovie::finished, movie, &QMovie::start, Qt::QueuedConnection);
-    movie->start();
+  if (!frames.empty()) {
+    animation_ = std::make_unique<FrameAnimation>(std::move(frames));
+    connect(animation_.get(), &FrameAnimation::frameChanged, this, [this] { update(); });
+    animation_->start();
   }
   update();
 }
@@ -58,7 +55,7 @@ void LinkImage::dropAnimation() {
 void LinkImage::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (animation_) {
-    painter.drawPixmap(0, 0, animation_->currentPixmap());
+    painter.drawImage(0, 0, animation_->currentImage());
   } else if (!still_.isNull()) {
     painter.drawImage(0, 0, still_);
   }

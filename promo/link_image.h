@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QMovie>
 #include <QString>
 #include <memory>
+#include <vector>
+
+#include "promo/frame_animation.h"
 
 namespace vornaxel {
 
@@ -25,12 +27,13 @@ class LinkImage : public QLabel {
 
   // Shows a still picture, replacing whatever was shown.
   void setPicture(const QImage& picture);
-  // Shows an animation, replacing whatever was shown; it plays at once and loops for good.
-  void setAnimation(std::unique_ptr<QMovie> animation);
+  // Shows an animation of these frames, replacing whatever was shown; it plays at once and
+  // loops for good, whatever loop count its file had. No frames show nothing.
+  void setAnimation(std::vector<AnimationFrame> frames);
   bool hasPicture() const;
   // What is shown now: the still picture or the animation's current frame; null when empty.
   QImage currentPicture() const;
-  const QMovie* animation() const { return animation_.get(); }
+  const FrameAnimation* animation() const { return animation_.get(); }
 
  signals:
   // A left click that was pressed and released on the control; raised before the address is
@@ -47,7 +50,7 @@ class LinkImage : public QLabel {
 
   QString url_;
   QImage still_;
-  std::unique_ptr<QMovie> animation_;
+  std::unique_ptr<FrameAnimation> animation_;
   bool pressed_ = false;
 };
 

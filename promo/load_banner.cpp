@@ -12,11 +12,13 @@ namespace vornaxel::promo {
 
 namespace {
 
+// Only a regular file (or a link to one) is a cached picture: a folder, FIFO or device in its
+// place is no picture at all, never opened (a FIFO's open would wait for a writer).
 bool isFile(const std::string& path) { return QFileInfo(fromLocalPath(path)).isFile(); }
 
 void showPicture(LinkImage& banner, BannerPicture picture) {
-  if (picture.movie) {
-    banner.setAnimation(std::move(picture.movie));
+  if (!picture.frames.empty()) {
+    banner.setAnimation(std::move(picture.frames));
   } else {
     banner.setPicture(picture.still);
   }

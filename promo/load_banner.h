@@ -29,9 +29,10 @@ BannerAddresses beginBanner(LinkImage& banner, const SettingsFile& settings,
                             const std::string& keyName, const std::string& productCode,
                             const PromoPlace& place);
 // The second, once the download has ended either way: the picture in cacheFile, new or from
-// an earlier run, with the click address; with no picture at all the fallback text linked to
-// the site. Throws BannerLoadError when the picture is there but cannot be loaded; the banner
-// is then left as it was.
+// an earlier run, with the click address; with no picture at all (nothing there, or something
+// other than a file) the fallback text linked to the site. Throws BannerLoadError when the
+// picture is there but cannot be loaded, is cut short or is larger than a picture download may
+// be; the banner is then left as it was.
 void finishBanner(LinkImage& banner, const BannerAddresses& addresses, const PromoPlace& place);
 
 // The fallback: a red-edged 10 x 10 box and the prize text with the default font and brush,

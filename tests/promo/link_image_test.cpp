@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDesktopServices>
+#include <QFile>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
+#include "common/local_path.h"
+#include "promo/banner_picture.h"
 #include "promo/web_address.h"
 #include "test_site.h"
 
@@ -120,33 +124,82 @@ TEST(LinkImage, OnlyALeftClickReleasedOnTheBannerCounts) {
   EXPECT_EQ(desktop.opened, QStringList{"http://maker.example/"});
 }
 
-TEST(LinkImage, AnimationKeepsLoopingAndPaintsItsFrames) {
-  LinkImage banner;
-  banner.resize(227, 48);
-  banner.show();
-  // Built from the fixture with its loop count made "play once": the banner still loops.
+QImage solid(QColor colour) {
+  QImage image(40, 20, QImage::Format_ARGB32);
+  image.fill(colour);
+  return image;
+}
+
+TEST(LinkImage, AnimationKeepsLoopingOnFramesDecodedOnce) {
+  // The fixture with its loop count made "play once": the banner still loops.
   QByteArray once = testing::fixture("animated.gif");
   const int loop = once.indexOf("NETSCAPE2.0");
   ASSERT_GT(loop, 0);
   once[loop + 13] = 1;  // loop count, little-endian
   once[loop + 14] = 0;
-  auto* data = new QBuffer;
-  data->setData(once);
-  auto movie = std::make_unique<QMovie>(data, "gif");
-  data->setParent(movie.get());
-  banner.setAnimation(std::move(movie));
+  QTemporaryDir folder;
+  QFile file(folder.filePath("once.gif"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(once);
+  file.close();
+  promo::BannerPicture picture = promo::loadBannerPicture(toLocalPath(file.fileName()));
+  ASSERT_EQ(picture.frames.size(), 2u);
+
+  LinkImage banner;
+  banner.resize(227, 48);
+  banner.show();
+  banner.setAnimation(std::move(picture.frames));
+  const FrameAnimation* animation = banner.animation();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_TRUE(animation->isRunning());
 
   QSet<QRgb> seen;
-  int frames = 0;
-  QObject::connect(banner.animation(), &QMovie::frameChanged, [&] {
-    ++frames;
+  // A frame decoded again would be a new image: the images shown are the two decoded at load.
+  QSet<qint64> images;
+  int changes = 0;
+  QObject::connect(animation, &FrameAnimation::frameChanged, [&] {
+    ++changes;
     seen.insert(banner.grab().toImage().pixel(5, 5));
+    images.insert(banner.currentPicture().cacheKey());
   });
-  // Two frames; well past a single play of them, both colours have been painted.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return frames > 8; }, 20000)) << frames;
+  // Well past a single play of the two frames, both colours have been painted.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return changes > 8; }, 20000)) << changes;
   EXPECT_TRUE(seen.contains(qRgb(255, 0, 0)));
   EXPECT_TRUE(seen.contains(qRgb(0, 0, 255)));
-  EXPECT_EQ(banner.animation()->state(), QMovie::Running);
+  EXPECT_EQ(images, (QSet<qint64>{animation->frameImage(0).cacheKey(),
+                                  animation->frameImage(1).cacheKey()}));
+  EXPECT_TRUE(animation->isRunning());
+}
+
+TEST(LinkImage, ShortFrameDelaysPlayAtTheUsualPace) {
+  const struct {
+    int fileDelayMs;
+    int shownMs;
+  } cases[] = {{-1, 100}, {0, 100}, {10, 100}, {19, 100}, {20, 20}, {70, 70}, {1500, 1500}};
+  std::vector<AnimationFrame> frames;
+  for (const auto& c : cases) {
+    frames.push_back({solid(Qt::red), c.fileDelayMs});
+  }
+  LinkImage banner;
+  banner.setAnimation(std::move(frames));
+  ASSERT_NE(banner.animation(), nullptr);
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    EXPECT_EQ(banner.animation()->frameDelay(i), cases[i].shownMs) << cases[i].fileDelayMs;
+  }
+}
+
+TEST(LinkImage, PictureReplacesTheAnimation) {
+  LinkImage banner;
+  banner.resize(100, 48);
+  banner.show();
+  banner.setAnimation({{solid(Qt::red), 20}, {solid(Qt::blue), 20}});
+  ASSERT_NE(banner.animation(), nullptr);
+  banner.setPicture(solid(Qt::green));
+  EXPECT_EQ(banner.animation(), nullptr);
+  const QImage shown = banner.grab().toImage();
+  EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 255, 0));
+  // Clipped at the picture's own size, never stretched.
+  EXPECT_NE(shown.pixel(60, 30), qRgb(0, 255, 0));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,7 +134,7 @@ TEST_F(LoadBannerTest, NetworkPicturesAreCachedShownAndLinked) {
   EXPECT_EQ(folderFiles(), (QStringList{"SetConfig.ini", "fname1.gif", "fname2.bmp"}));
 
   ASSERT_NE(headerBanner_.animation(), nullptr);
-  EXPECT_EQ(headerBanner_.animation()->state(), QMovie::Running);
+  EXPECT_TRUE(headerBanner_.animation()->isRunning());
   EXPECT_EQ(headerBanner_.animation()->frameCount(), 2);
 
   // Drawn at its own size from the top-left corner, clipped: neither stretched nor centred.
@@ -294,6 +296,60 @@ TEST_F(LoadBannerTest, PictureClassComesFromTheExtension) {
       QFile::remove(folder_.filePath("fname1" + extension));
     }
   }
+}
+
+// What an earlier run left in the banner's place, with the site out of reach.
+TEST_F(LoadBannerTest, CachedEntriesAreReadWithinTheCaps) {
+  publish({{"fname1", site_.address("top.gif"), "http://maker.example/1"}});
+  ASSERT_TRUE(fetchSettingsFile("qzv", place_));
+  site_.stop();
+  const QString cache = folder_.filePath("fname1.gif");
+  const auto sparse = [&](qint64 size) {
+    putLocal("fname1.gif", fixture("still.gif"));
+    ASSERT_TRUE(QFile::resize(cache, size));
+  };
+
+  // Not a file at all: never opened, so a FIFO does not hold the window; no picture is there.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(cache).constData(), 0600), 0);
+  EXPECT_NO_THROW(loadBanner(headerBanner_, "fname1", "qzv", place_));
+  EXPECT_TRUE(showsFallback(headerBanner_));
+  ASSERT_TRUE(QFile::remove(cache));
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("fname1.gif"));
+  EXPECT_NO_THROW(loadBanner(paneBanner_, "fname1", "qzv", place_));
+  EXPECT_TRUE(showsFallback(paneBanner_));
+  ASSERT_TRUE(QDir(folder_.path()).rmdir("fname1.gif"));
+
+  // Larger than a download may be: a broken picture, refused from its size.
+  sparse(qint64(1) << 30);
+  LinkImage huge;
+  EXPECT_THROW(loadBanner(huge, "fname1", "qzv", place_), BannerLoadError);
+  EXPECT_FALSE(huge.hasPicture());
+
+  sparse(config::kMaxPictureBytes);
+  LinkImage atCap;
+  EXPECT_NO_THROW(loadBanner(atCap, "fname1", "qzv", place_));
+  EXPECT_FALSE(showsFallback(atCap));
+  EXPECT_TRUE(atCap.hasPicture());
+}
+
+TEST_F(LoadBannerTest, CachedAnimationPlaysWithinItsBudgetElseStandsStill) {
+  publish({{"fname1", site_.address("top.gif"), "http://maker.example/1"}});
+  ASSERT_TRUE(fetchSettingsFile("qzv", place_));
+  site_.stop();
+
+  // Two frames of 4096 x 4096 in 23 KB: 128 MB decoded, twice the budget.
+  putLocal("fname1.gif", animatedGif({4096, 4096}, {{1, 0}, {0, 0}}));
+  loadBanner(headerBanner_, "fname1", "qzv", place_);
+  EXPECT_EQ(headerBanner_.animation(), nullptr);
+  ASSERT_EQ(headerBanner_.currentPicture().size(), QSize(4096, 4096));
+  EXPECT_EQ(headerBanner_.grab().toImage().pixel(200, 40), qRgb(0, 0, 255));
+
+  putLocal("fname1.gif", animatedGif({400, 60}, {{1, 0}, {0, 1}, {2, 3}}));
+  loadBanner(paneBanner_, "fname1", "qzv", place_);
+  ASSERT_NE(paneBanner_.animation(), nullptr);
+  EXPECT_EQ(paneBanner_.animation()->frameCount(), 3);
+  EXPECT_TRUE(paneBanner_.animation()->isRunning());
+  EXPECT_EQ(paneBanner_.animation()->frameDelay(2), 30);
 }
 
 // Runs at the screen's own ratio and again under QT_SCALE_FACTOR=2 (see CMakeLists.txt).
