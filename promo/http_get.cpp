@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 #include <cstring>
+#include <utility>
 
 #if QT_CONFIG(ssl)
 #include <QSslSocket>
@@ -153,6 +154,7 @@ void HttpGet::readSocket() {
       finish(false);
       return;
     }
+    deliverBody();
   }
 }
 
@@ -391,13 +393,11 @@ bool HttpGet::takeBody(const char*& data, qsizetype& size, long long wanted) {
   if (maxBody_ > 0 && bodyBytes_ > maxBody_) {
     return false;
   }
-  const QByteArray bytes(data, n);
+  // Handed on once per read, however finely the server cuts its chunks.
+  pendingBody_.append(data, n);
   data += n;
   size -= n;
-  if (handlers_.body) {
-    handlers_.body(bytes);
-  }
-  if (done_ || bodyLeft_ > 0) {
+  if (bodyLeft_ > 0) {
     return true;
   }
   if (state_ == State::Body) {
@@ -408,8 +408,19 @@ bool HttpGet::takeBody(const char*& data, qsizetype& size, long long wanted) {
   return true;
 }
 
+bool HttpGet::deliverBody() {
+  if (pendingBody_.isEmpty() || done_) {
+    return !done_;
+  }
+  const QByteArray bytes = std::exchange(pendingBody_, QByteArray());
+  if (handlers_.body) {
+    handlers_.body(bytes);
+  }
+  return !done_;
+}
+
 void HttpGet::finish(bool whole) {
-  if (done_) {
+  if (done_ || (whole && !deliverBody())) {
     return;
   }
   abort();

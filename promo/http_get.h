@@ -67,6 +67,7 @@ class HttpGet : public QObject {
   bool headEnded();
   bool chunkSizeLine();
   bool takeBody(const char*& data, qsizetype& size, long long wanted);
+  bool deliverBody();
   void finish(bool whole);
 
   Handlers handlers_;
@@ -75,6 +76,7 @@ class HttpGet : public QObject {
   long long maxBody_ = 0;
   State state_ = State::StatusLine;
   QByteArray line_;
+  QByteArray pendingBody_;  // of the current read, at most one read step
   HttpHead head_;
   bool interim_ = false;
   int interims_ = 0;
