@@ -14,7 +14,7 @@ packages=(
   xvfb x11-utils xdotool imagemagick openbox time
   xdg-utils
   qt6-translations-l10n
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()
