@@ -220,6 +220,17 @@ TEST(CommandLine, HelpAndVersion) {
   }
   EXPECT_EQ(descriptionColumns.size(), 1u);
 
+  // The README shows the help as it is.
+  QFile readme(QStringLiteral(VORNAXEL_README));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QByteArray readmeText = readme.readAll();
+  const QByteArray intro = "`vornaxel --help`\nprints this:\n\n```\n";
+  const qsizetype start = readmeText.indexOf(intro);
+  ASSERT_GE(start, 0);
+  const qsizetype from = start + intro.size();
+  EXPECT_EQ(readmeText.mid(from, readmeText.indexOf("```", from) - from).toStdString(),
+            help.out.toStdString());
+
   const Outcome version = runProgram(args({"--version"}));
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "vornaxel 1.0.0\n");
