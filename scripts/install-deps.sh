@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   zlib1g-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-format libclang-rt-14-dev ccache
+  clang clang-format clang-tidy libclang-rt-14-dev ccache
   python3
   fonts-wqy-microhei fonts-liberation
   xvfb x11-utils xdotool imagemagick openbox time

@@ -5,7 +5,12 @@ The rectangles of control faces come from the art tool itself (`vornaxel-skinart
 the text and the pictures cannot drift apart. Usage:
 
     make_skin_ini.py PATH/TO/vornaxel-skinart > resources/skin/skin.ini
+    make_skin_ini.py PATH/TO/vornaxel-skinart --check resources/skin/skin.ini
+
+With --check it writes nothing and exits 1, showing the difference, when the committed file is
+not what it would write.
 """
+import difflib
 import subprocess
 import sys
 
@@ -438,7 +443,22 @@ def main():
         lines.append(f"[{name}]")
         lines.extend(f"{k}={v}" for k, v in pairs)
         lines.append("")
-    sys.stdout.write("\n".join(lines))
+    text = "\n".join(lines)
+    if len(sys.argv) == 4 and sys.argv[2] == "--check":
+        sys.exit(check(sys.argv[3], text))
+    sys.stdout.write(text)
+
+
+def check(committed_path, generated):
+    with open(committed_path, encoding="utf-8", newline="") as committed_file:
+        committed = committed_file.read()
+    if committed == generated:
+        return 0
+    sys.stderr.writelines(difflib.unified_diff(
+        committed.splitlines(keepends=True), generated.splitlines(keepends=True),
+        committed_path, "generated"))
+    sys.stderr.write(f"\n{committed_path} is not what make_skin_ini.py writes; regenerate it\n")
+    return 1
 
 
 if __name__ == "__main__":
