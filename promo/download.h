@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace vornaxel::promo {
 
@@ -11,9 +11,9 @@ namespace vornaxel::promo {
 struct DownloadLimits {
   long connectTimeoutMs;
   long totalTimeoutMs;
-  // After a host has let a download run into a time limit, further downloads from it fail at
-  // once for this long, so that the settings file and both pictures from one stalled site are
-  // waited for once, not three times. 0 always asks.
+  // After a host has let a download run into a time limit, further downloads from it through
+  // the same Downloads fail at once for this long, so that the settings file and both pictures
+  // from one stalled site are waited for once, not three times. 0 always asks.
   long unansweredHostPauseMs = 0;
   // An answer that declares or sends more bytes than this fails at once. 0: no cap.
   long long maxBytes = 0;
@@ -23,27 +23,62 @@ struct DownloadLimits {
 
 inline constexpr long kUnansweredHostPauseMs = 30000;
 
+// Why a download did not replace its file.
+enum class DownloadFailure {
+  None,
+  BadAddress,        // empty, or no host to ask
+  Scheme,            // neither http nor https, the address given or a redirect's
+  HostPaused,        // the host ran into a time limit a moment ago and is not asked again yet
+  Network,           // no connection: refused, unknown host, TLS refused, connection reset
+  TimeLimit,         // the connect or the total time limit ran out
+  HttpStatus,        // a final answer other than a plain 2xx
+  TooManyRedirects,  // more hops than a site has reason for
+  SizeCap,           // declared or sent more than the cap
+  BadAnswer,         // framing that cannot be read one way only, a part or a packed body
+  CutShort,          // the connection ended before the body did
+  WriteError,        // the staging file could not be made, written, synced or renamed
+  BodyRefused,       // the body arrived whole but its check refused it (not a usable picture)
+  NoNetwork,         // the program has no usable network plugin
+};
+
+struct DownloadResult {
+  bool ok = false;
+  DownloadFailure reason = DownloadFailure::None;
+  int httpStatus = 0;  // of the last answer, 0 when none came
+  QString detail;      // for the log: a system error, a scheme, a host, the limit that ran out
+
+  static DownloadResult success(int httpStatus) {
+    return {true, DownloadFailure::None, httpStatus, {}};
+  }
+  static DownloadResult failure(DownloadFailure reason, QString detail = {}, int httpStatus = 0) {
+    return {false, reason, httpStatus, std::move(detail)};
+  }
+};
+
+// "time limit", "HTTP status 404", ... for log lines; `detail` follows after a colon.
+QString describeDownloadResult(const DownloadResult& result);
+
 // Run on the complete body before it replaces the target; false turns the download into a
-// failure. `bodyFile` is a local 8-bit path beside the target that ends in the target's
-// extension.
-using AcceptBody = std::function<bool(const std::string& bodyFile)>;
+// failure. `bodyFile` is a file beside the target that ends in the target's extension.
+using AcceptBody = std::function<bool(const QString& bodyFile)>;
 
 // One download into a local file at a time, with the rules of promo/download_file. The program
 // reaches the network code only through this and Downloads, so that Qt's network library can
-// stay out of the executable and load with its module after the first frame.
+// stay out of the executable and load with its plugin after the first frame.
 class Download {
  public:
   // Called once for every start(), never from inside it.
-  using Ended = std::function<void(bool ok)>;
+  using Ended = std::function<void(const DownloadResult& result)>;
 
   virtual ~Download() = default;
-  // `address` is GBK text as the settings file holds it; `localFile` a local 8-bit path.
-  virtual void start(const std::string& address, const std::string& localFile,
-                     const DownloadLimits& limits, AcceptBody accept) = 0;
+  // `address` as the settings file gives it, read the way a browser reads an address.
+  virtual void start(const QString& address, const QString& localFile, const DownloadLimits& limits,
+                     AcceptBody accept) = 0;
   virtual bool running() const = 0;
 };
 
-// Makes downloads that share one network session. Destroy every download before this.
+// Makes downloads that share one network session, and with it one memory of hosts that did
+// not answer in time. Destroy every download before this.
 class Downloads {
  public:
   virtual ~Downloads() = default;

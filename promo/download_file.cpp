@@ -6,13 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
-#include <map>
-#include <mutex>
+#include <cstring>
 
-#include "common/gbk_text.h"
-#include "common/local_path.h"
+#include "promo/promo_log.h"
 #include "promo/web_address.h"
 
 namespace vornaxel::promo {
@@ -24,43 +22,6 @@ constexpr int kMaxRedirects = 10;
 bool isHttpScheme(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
-// "scheme://host:port", the part of an address that one stalled server answers for.
-QString hostOf(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  return scheme + "://" + url.host().toLower() + ":" +
-         QString::number(url.port(scheme == QLatin1String("https") ? 443 : 80));
-}
-
-// When each host last let a download run into a time limit, for the whole run, shared by
-// downloads on any thread.
-class UnansweredHosts {
- public:
-  using Clock = std::chrono::steady_clock;
-
-  void note(const QString& host) {
-    const std::lock_guard lock(mutex_);
-    since_[host] = Clock::now();
-  }
-  bool pausing(const QString& host, long pauseMs) const {
-    if (pauseMs <= 0) {
-      return false;
-    }
-    const std::lock_guard lock(mutex_);
-    const auto found = since_.find(host);
-    return found != since_.end() &&
-           Clock::now() - found->second < std::chrono::milliseconds(pauseMs);
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::map<QString, Clock::time_point> since_;
-};
-
-UnansweredHosts& unansweredHosts() {
-  static UnansweredHosts hosts;
-  return hosts;
 }
 
 // The body is staged beside the target under a name of its own, so that two downloads into
@@ -90,13 +51,16 @@ bool isRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
 }  // namespace
 
-FileDownload::FileDownload(QObject* parent) : QObject(parent) {
+FileDownload::FileDownload(std::shared_ptr<UnansweredHosts> hosts, QObject* parent)
+    : QObject(parent), hosts_(std::move(hosts)) {
   connectTimer_.setSingleShot(true);
   totalTimer_.setSingleShot(true);
-  connect(&connectTimer_, &QTimer::timeout, this, &FileDownload::timeOut);
-  connect(&totalTimer_, &QTimer::timeout, this, &FileDownload::timeOut);
+  connect(&connectTimer_, &QTimer::timeout, this, [this] { timeOut("connect"); });
+  connect(&totalTimer_, &QTimer::timeout, this, [this] { timeOut("total"); });
 }
 
 FileDownload::~FileDownload() {
@@ -106,30 +70,41 @@ FileDownload::~FileDownload() {
   // body_ goes with its temporary file; the target stays as it was.
 }
 
-void FileDownload::start(const std::string& address, const std::string& localFile,
+void FileDownload::start(const QString& address, const QString& localFile,
                          const DownloadLimits& limits, AcceptBody accept) {
   dropRequest();
   body_.reset();
   running_ = true;
   redirects_ = 0;
+  status_ = 0;
   limits_ = limits;
   accept_ = std::move(accept);
-  target_ = fromLocalPath(localFile);
-  current_ = webAddress(fromGbk(address));
+  target_ = localFile;
+  address_ = address;
+  current_ = webAddress(address);
 
-  const auto failSoon = [this] {
-    QMetaObject::invokeMethod(
-        this, [this] { end(false); }, Qt::QueuedConnection);
-  };
-  if (current_.isEmpty() || localFile.empty() ||
-      unansweredHosts().pausing(hostOf(current_), limits.unansweredHostPauseMs)) {
-    failSoon();
+  if (current_.isEmpty()) {
+    const QUrl given(address.trimmed());
+    if (!given.scheme().isEmpty() && !isHttpScheme(given)) {
+      failSoon(DownloadFailure::Scheme, given.scheme());
+    } else {
+      failSoon(DownloadFailure::BadAddress);
+    }
+    return;
+  }
+  if (localFile.isEmpty()) {
+    failSoon(DownloadFailure::WriteError, QStringLiteral("no local file"));
+    return;
+  }
+  if (hosts_ && hosts_->pausing(UnansweredHosts::hostOf(current_), limits.unansweredHostPauseMs)) {
+    failSoon(DownloadFailure::HostPaused, UnansweredHosts::hostOf(current_));
     return;
   }
   body_ = std::make_unique<QTemporaryFile>(stagingTemplateFor(target_));
   if (!body_->open()) {
+    const QString problem = body_->errorString();
     body_.reset();
-    failSoon();
+    failSoon(DownloadFailure::WriteError, problem);
     return;
   }
 
@@ -141,43 +116,71 @@ void FileDownload::start(const std::string& address, const std::string& localFil
 void FileDownload::ask(const QUrl& address) {
   current_ = address;
   // Redirects come back here, one request each, so that every hop is checked first.
-  request_ = new HttpGet({[this] { connectTimer_.stop(); },
-                          [this](const HttpHead& head) { headArrived(head); },
-                          [this](const QByteArray& bytes) { bodyArrived(bytes); },
-                          [this](bool whole) { answerEnded(whole); }});
+  request_ = new HttpGet(
+      {[this] { connectTimer_.stop(); }, [this](const HttpHead& head) { headArrived(head); },
+       [this](const QByteArray& bytes) { bodyArrived(bytes); },
+       [this](HttpEnd answer, const QString& detail) { answerEnded(answer, detail); }});
   request_->start(address, limits_.maxBytes);
 }
 
 void FileDownload::headArrived(const HttpHead& head) {
+  status_ = head.status;
   if (isRedirect(head.status) && !head.location.isEmpty()) {
     followRedirect(current_.resolved(QUrl(QString::fromUtf8(head.location), QUrl::TolerantMode)));
     return;
   }
   // Only the whole body as sent may replace a file: not a part of it, not a packed one.
-  if (!isSuccess(head.status) || head.status == 206 || !isPlainEncoding(head.contentEncoding)) {
-    dropRequest();
-    end(false);
+  if (!isSuccess(head.status)) {
+    fail(DownloadFailure::HttpStatus);
+  } else if (head.status == 206) {
+    fail(DownloadFailure::BadAnswer, QStringLiteral("a part of the file"));
+  } else if (!isPlainEncoding(head.contentEncoding)) {
+    fail(DownloadFailure::BadAnswer,
+         QStringLiteral("encoded ") + QString::fromLatin1(head.contentEncoding));
   }
 }
 
 void FileDownload::bodyArrived(const QByteArray& bytes) {
   // Written as it comes, and flushed, so that a full disk shows at the write that meets it.
   if (body_->write(bytes) != bytes.size() || !body_->flush()) {
-    dropRequest();
-    end(false);
+    fail(DownloadFailure::WriteError, body_->errorString());
   }
 }
 
-void FileDownload::answerEnded(bool whole) {
+void FileDownload::answerEnded(HttpEnd answer, const QString& detail) {
   dropRequest();
-  end(whole && isHttpScheme(current_) && storeBody());
+  switch (answer) {
+    case HttpEnd::Whole:
+      end(storeBody());
+      return;
+    case HttpEnd::TooLarge:
+      end(DownloadResult::failure(DownloadFailure::SizeCap, {}, status_));
+      return;
+    case HttpEnd::Malformed:
+      end(DownloadResult::failure(DownloadFailure::BadAnswer, {}, status_));
+      return;
+    case HttpEnd::CutShort:
+      end(DownloadResult::failure(DownloadFailure::CutShort, {}, status_));
+      return;
+    case HttpEnd::NoConnection:
+      end(DownloadResult::failure(DownloadFailure::Network, detail));
+      return;
+  }
 }
 
 void FileDownload::followRedirect(const QUrl& target) {
   dropRequest();
-  if (!target.isValid() || !isHttpScheme(target) || target.host().isEmpty() ||
-      ++redirects_ > kMaxRedirects) {
-    end(false);
+  if (!target.isValid() || (isHttpScheme(target) && target.host().isEmpty())) {
+    end(DownloadResult::failure(DownloadFailure::BadAddress, QStringLiteral("redirect"), status_));
+    return;
+  }
+  if (!isHttpScheme(target)) {
+    end(DownloadResult::failure(DownloadFailure::Scheme,
+                                QStringLiteral("redirect to ") + target.scheme(), status_));
+    return;
+  }
+  if (++redirects_ > kMaxRedirects) {
+    end(DownloadResult::failure(DownloadFailure::TooManyRedirects, {}, status_));
     return;
   }
   // A new connection: the connect limit applies again.
@@ -185,37 +188,51 @@ void FileDownload::followRedirect(const QUrl& target) {
   ask(target);
 }
 
-void FileDownload::timeOut() {
+void FileDownload::timeOut(const char* limit) {
   if (!running_) {
     return;
   }
   // The host that ran out the clock may be one a redirect led to.
-  unansweredHosts().note(hostOf(current_));
+  const QString host = UnansweredHosts::hostOf(current_);
+  if (hosts_) {
+    hosts_->note(host);
+  }
   dropRequest();
-  end(false);
+  end(DownloadResult::failure(DownloadFailure::TimeLimit,
+                              QString::fromLatin1(limit) + QStringLiteral(" limit at ") + host,
+                              status_));
 }
 
-bool FileDownload::storeBody() {
-  if (!body_->flush() || ::fsync(body_->handle()) != 0) {
-    return false;
+DownloadResult FileDownload::storeBody() {
+  const auto writeError = [this](const QString& detail) {
+    return DownloadResult::failure(DownloadFailure::WriteError, detail, status_);
+  };
+  if (!body_->flush()) {
+    return writeError(body_->errorString());
+  }
+  if (::fsync(body_->handle()) != 0) {
+    return writeError(systemError());
   }
   // A temporary file is private to its owner; the target is an ordinary file.
   if (!body_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                              QFileDevice::ReadUser | QFileDevice::WriteUser |
                              QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
-    return false;
+    return writeError(body_->errorString());
   }
   const QString staging = body_->fileName();
   body_->close();
-  const std::string stagingLocal = toLocalPath(staging);
+  if (accept_ && !accept_(staging)) {
+    return DownloadResult::failure(DownloadFailure::BodyRefused, {}, status_);
+  }
   // A rename within one folder replaces the target in one step, or not at all; of two
-  // downloads finishing together, the last rename wins, each with a whole file.
-  if ((accept_ && !accept_(stagingLocal)) ||
-      std::rename(stagingLocal.c_str(), toLocalPath(target_).c_str()) != 0) {
-    return false;
+  // downloads finishing together, the last rename wins, each with a whole file. The system's
+  // rename, since QFile::rename never replaces an existing file.
+  if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target_).constData()) !=
+      0) {
+    return writeError(systemError());
   }
   body_->setAutoRemove(false);
-  return true;
+  return DownloadResult::success(status_);
 }
 
 void FileDownload::dropRequest() {
@@ -226,7 +243,18 @@ void FileDownload::dropRequest() {
   }
 }
 
-void FileDownload::end(bool ok) {
+void FileDownload::fail(DownloadFailure reason, const QString& detail) {
+  dropRequest();
+  end(DownloadResult::failure(reason, detail, status_));
+}
+
+void FileDownload::failSoon(DownloadFailure reason, const QString& detail) {
+  QMetaObject::invokeMethod(
+      this, [this, reason, detail] { end(DownloadResult::failure(reason, detail)); },
+      Qt::QueuedConnection);
+}
+
+void FileDownload::end(const DownloadResult& result) {
   if (!running_) {
     return;
   }
@@ -234,7 +262,9 @@ void FileDownload::end(bool ok) {
   totalTimer_.stop();
   body_.reset();  // drops the temporary file unless it was renamed over the target
   running_ = false;
-  emit finished(ok);
+  qCInfo(promoLog, "download %s -> %s: %s", qPrintable(address_),
+         qPrintable(QDir::toNativeSeparators(target_)), qPrintable(describeDownloadResult(result)));
+  emit finished(result);
 }
 
 }  // namespace vornaxel::promo

@@ -6,10 +6,10 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "promo/download.h"
 #include "promo/http_get.h"
+#include "promo/unanswered_hosts.h"
 
 class QTemporaryFile;
 
@@ -23,38 +23,46 @@ namespace vornaxel::promo {
 // passed the acceptance check; only then does the body replace the target. Anything else,
 // including destroying the object while it runs, leaves an existing target untouched and no
 // temporary file behind. Each download stages its body under a name of its own beside the
-// target, so that downloads into one folder never share a temporary file.
+// target, so that downloads into one folder never share a temporary file. The end reports why
+// a download failed, and every download is logged under vornaxel.promo.
+//
+// `hosts`, when given, is where the downloads of one Downloads remember a host that ran into a
+// time limit, to skip it for DownloadLimits::unansweredHostPauseMs.
 class FileDownload : public QObject {
   Q_OBJECT
 
  public:
-  explicit FileDownload(QObject* parent = nullptr);
+  explicit FileDownload(std::shared_ptr<UnansweredHosts> hosts = {}, QObject* parent = nullptr);
   ~FileDownload() override;
 
-  // `address` is GBK text as the settings file holds it; `localFile` a local 8-bit path.
   // finished() always follows, never from inside start(). One download per object at a time.
-  void start(const std::string& address, const std::string& localFile, const DownloadLimits& limits,
+  void start(const QString& address, const QString& localFile, const DownloadLimits& limits,
              AcceptBody accept = {});
   bool running() const { return running_; }
 
  signals:
-  void finished(bool ok);
+  void finished(const vornaxel::promo::DownloadResult& result);
 
  private:
   void ask(const QUrl& address);
   void headArrived(const HttpHead& head);
   void bodyArrived(const QByteArray& bytes);
-  void answerEnded(bool whole);
+  void answerEnded(HttpEnd end, const QString& detail);
   void followRedirect(const QUrl& target);
-  void timeOut();
-  void end(bool ok);
+  void timeOut(const char* limit);
+  void fail(DownloadFailure reason, const QString& detail = {});
+  void failSoon(DownloadFailure reason, const QString& detail = {});
+  void end(const DownloadResult& result);
   void dropRequest();
-  bool storeBody();
+  DownloadResult storeBody();
 
+  std::shared_ptr<UnansweredHosts> hosts_;
   QPointer<HttpGet> request_;
   std::unique_ptr<QTemporaryFile> body_;
   QString target_;
+  QString address_;  // as given, for the log
   QUrl current_;
+  int status_ = 0;
   DownloadLimits limits_{0, 0};
   AcceptBody accept_;
   QTimer connectTimer_;

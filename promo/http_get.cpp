@@ -103,7 +103,8 @@ void HttpGet::start(const QUrl& address, long long maxBody) {
   if (secure) {
     // No TLS in this Qt: fail as an unreachable host does, from the event loop.
     QMetaObject::invokeMethod(
-        this, [this] { finish(false); }, Qt::QueuedConnection);
+        this, [this] { finish(HttpEnd::NoConnection, QStringLiteral("no TLS support")); },
+        Qt::QueuedConnection);
     return;
   }
   socket_->connectToHost(address.host(), quint16(address.port(80)));
@@ -150,8 +151,9 @@ void HttpGet::readSocket() {
     if (bytes.isEmpty()) {
       return;
     }
+    answered_ = true;
     if (!feed(bytes.constData(), bytes.size())) {
-      finish(false);
+      finish(tooLarge_ ? HttpEnd::TooLarge : HttpEnd::Malformed);
       return;
     }
     deliverBody();
@@ -163,7 +165,16 @@ void HttpGet::connectionLost() {
     return;
   }
   readSocket();  // what arrived before the end still counts
-  finish(false);
+  if (done_) {
+    return;
+  }
+  const auto error = socket_->error();
+  if (!answered_ && error != QAbstractSocket::RemoteHostClosedError &&
+      error != QAbstractSocket::UnknownSocketError) {
+    finish(HttpEnd::NoConnection, socket_->errorString());
+  } else {
+    finish(HttpEnd::CutShort);
+  }
 }
 
 bool HttpGet::feed(const char* data, qsizetype size) {
@@ -225,7 +236,7 @@ bool HttpGet::feed(const char* data, qsizetype size) {
     if (state_ != State::StatusLine && state_ != State::Headers) {
       wireBytes_ += before - size;
       if (maxBody_ > 0 && wireBytes_ > 2 * maxBody_ + kFramingSlack) {
-        return false;
+        return tooLarge();
       }
     }
   }
@@ -278,7 +289,7 @@ bool HttpGet::statusLine() {
 bool HttpGet::headerLine() {
   if (line_.isEmpty()) {
     if (state_ == State::Trailers) {
-      finish(true);
+      finish(HttpEnd::Whole);
       return true;
     }
     return headEnded();
@@ -328,7 +339,7 @@ bool HttpGet::headEnded() {
     return true;  // the caller needs no body
   }
   if (head_.status == 204 || head_.status == 304) {
-    finish(true);
+    finish(HttpEnd::Whole);
     return true;
   }
   if (transferEncodings_ > 0) {
@@ -340,11 +351,14 @@ bool HttpGet::headEnded() {
     return true;
   }
   // A body without a declared end could not be told whole from cut.
-  if (contentLength_ < 0 || (maxBody_ > 0 && contentLength_ > maxBody_)) {
+  if (contentLength_ < 0) {
     return false;
   }
+  if (maxBody_ > 0 && contentLength_ > maxBody_) {
+    return tooLarge();
+  }
   if (contentLength_ == 0) {
-    finish(true);
+    finish(HttpEnd::Whole);
     return true;
   }
   bodyLeft_ = contentLength_;
@@ -379,7 +393,7 @@ bool HttpGet::chunkSizeLine() {
     return true;
   }
   if (maxBody_ > 0 && size > maxBody_ - bodyBytes_) {
-    return false;
+    return tooLarge();
   }
   bodyLeft_ = size;
   state_ = State::ChunkData;
@@ -391,7 +405,7 @@ bool HttpGet::takeBody(const char*& data, qsizetype& size, long long wanted) {
   bodyBytes_ += n;
   bodyLeft_ -= n;
   if (maxBody_ > 0 && bodyBytes_ > maxBody_) {
-    return false;
+    return tooLarge();
   }
   // Handed on once per read, however finely the server cuts its chunks.
   pendingBody_.append(data, n);
@@ -401,7 +415,7 @@ bool HttpGet::takeBody(const char*& data, qsizetype& size, long long wanted) {
     return true;
   }
   if (state_ == State::Body) {
-    finish(true);
+    finish(HttpEnd::Whole);
   } else {
     state_ = State::ChunkDataEnd;
   }
@@ -419,13 +433,18 @@ bool HttpGet::deliverBody() {
   return !done_;
 }
 
-void HttpGet::finish(bool whole) {
-  if (done_ || (whole && !deliverBody())) {
+bool HttpGet::tooLarge() {
+  tooLarge_ = true;
+  return false;
+}
+
+void HttpGet::finish(HttpEnd end, const QString& detail) {
+  if (done_ || (end == HttpEnd::Whole && !deliverBody())) {
     return;
   }
   abort();
   if (handlers_.ended) {
-    handlers_.ended(whole);
+    handlers_.ended(end, detail);
   }
 }
 

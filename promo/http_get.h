@@ -9,6 +9,15 @@ class QTcpSocket;
 
 namespace vornaxel::promo {
 
+// How a GET ended.
+enum class HttpEnd {
+  Whole,         // the body arrived whole
+  TooLarge,      // declared or sent more than the cap
+  Malformed,     // status line, headers or framing that cannot be read one way only
+  CutShort,      // the connection ended before the answer did
+  NoConnection,  // no connection came about, or it failed before any answer
+};
+
 // The head of the final answer to a GET.
 struct HttpHead {
   int status = 0;
@@ -33,8 +42,8 @@ class HttpGet : public QObject {
     // The final answer's head. The body follows only if the handler leaves the request running.
     std::function<void(const HttpHead&)> head;
     std::function<void(const QByteArray&)> body;
-    // Called once, last: true when the body arrived whole.
-    std::function<void(bool whole)> ended;
+    // Called once, last. `detail`: the socket's error text, when there was one.
+    std::function<void(HttpEnd end, const QString& detail)> ended;
   };
 
   explicit HttpGet(Handlers handlers, QObject* parent = nullptr);
@@ -68,7 +77,8 @@ class HttpGet : public QObject {
   bool chunkSizeLine();
   bool takeBody(const char*& data, qsizetype& size, long long wanted);
   bool deliverBody();
-  void finish(bool whole);
+  bool tooLarge();
+  void finish(HttpEnd end, const QString& detail = {});
 
   Handlers handlers_;
   QTcpSocket* socket_ = nullptr;
@@ -88,6 +98,8 @@ class HttpGet : public QObject {
   long long bodyLeft_ = 0;  // of the Content-Length or of the current chunk
   long long bodyBytes_ = 0;
   long long wireBytes_ = 0;  // after the head, framing included
+  bool answered_ = false;    // some of the answer has arrived
+  bool tooLarge_ = false;
   bool done_ = false;
 };
 

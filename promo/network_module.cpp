@@ -42,11 +42,11 @@ class FailedDownload final : public Download {
  public:
   explicit FailedDownload(Ended ended) : ended_(std::move(ended)) {}
 
-  void start(const std::string&, const std::string&, const DownloadLimits&, AcceptBody) override {
+  void start(const QString&, const QString&, const DownloadLimits&, AcceptBody) override {
     running_ = true;
     QTimer::singleShot(0, &context_, [this] {
       running_ = false;
-      ended_(false);
+      ended_(DownloadResult::failure(DownloadFailure::NoNetwork));
     });
   }
   bool running() const override { return running_; }

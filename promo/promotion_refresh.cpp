@@ -5,6 +5,7 @@
 #include <QtDebug>
 
 #include "common/data_folder.h"
+#include "common/gbk_text.h"
 #include "promo/banner_picture.h"
 #include "promo/link_image.h"
 #include "promo/network_module.h"
@@ -63,13 +64,15 @@ void PromotionRefresh::refresh() {
   }
   if (!downloads_) {
     downloads_ = openDownloads();
-    settingsDownload_ = downloads_->makeDownload([this](bool) { settingsEnded(); });
-    pictureDownload_ = downloads_->makeDownload([this](bool ok) { bannerEnded(ok); });
+    settingsDownload_ = downloads_->makeDownload([this](const DownloadResult&) { settingsEnded(); });
+    pictureDownload_ =
+        downloads_->makeDownload([this](const DownloadResult& result) { bannerEnded(result.ok); });
   }
   if (!settingsDownload_ || settingsDownload_->running()) {
     return;
   }
-  settingsDownload_->start(settingsFileAddress(kProductCode, place_), settingsFilePath(place_),
+  settingsDownload_->start(fromGbk(settingsFileAddress(kProductCode, place_)),
+                           settingsFilePath(place_),
                            DownloadLimits::fromBuild(config::kMaxSettingsBytes), {});
 }
 
@@ -111,7 +114,7 @@ void PromotionRefresh::startBanner(std::size_t index) {
     return;
   }
   addresses_ = beginBanner(*banner, settings_, kBannerKeys[index], kProductCode, place_);
-  pictureDownload_->start(addresses_.picture, addresses_.cacheFile,
+  pictureDownload_->start(fromGbk(addresses_.picture), addresses_.cacheFile,
                           DownloadLimits::fromBuild(config::kMaxPictureBytes),
                           &bannerPictureIsUsable);
 }

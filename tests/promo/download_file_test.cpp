@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,8 +24,10 @@
 #include <mutex>
 #include <optional>
 
-#include "common/local_path.h"
+#include "common/gbk_text.h"
 #include "download_now.h"
+#include "promo/network_downloads.h"
+#include "promo/promo_log.h"
 #include "promo/settings_file.h"
 #include "test_site.h"
 
@@ -33,14 +36,15 @@ namespace {
 
 using testing::downloadNow;
 using testing::TestSite;
+using Failure = DownloadFailure;
 
 // Short limits so that the stalling site fails the download quickly; a cap well above the
 // banner served.
 constexpr long long kTestCap = 64 * 1024;
 constexpr DownloadLimits kTestLimits{1000, 1500, 0, kTestCap};
 
-std::string percentEncoded(const std::string& address) {
-  return QUrl::toPercentEncoding(QString::fromStdString(address)).toStdString();
+QString percentEncoded(const QString& address) {
+  return QString::fromLatin1(QUrl::toPercentEncoding(address));
 }
 
 // A figure of this process from /proc/self/status, in KiB; -1 when it cannot be read.
@@ -92,7 +96,7 @@ class DownloadFileTest : public ::testing::Test {
     secret.write("local secret");
   }
 
-  std::string target() const { return toLocalPath(target_.filePath("target.gif")); }
+  QString target() const { return target_.filePath("target.gif"); }
   // A file already at the target, which a failed download must leave as it is.
   void putOldTarget(const QByteArray& bytes) {
     QFile old(target_.filePath("target.gif"));
@@ -120,46 +124,54 @@ class DownloadFileTest : public ::testing::Test {
 // Each behaviour runs twice: onto an existing target, which only a success may replace, and
 // onto no target, which only a success may create. No temporary file may be left over.
 TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
-  const std::string fileAddress = QUrl::fromLocalFile(secret_).toString().toStdString();
+  const QString fileAddress = QUrl::fromLocalFile(secret_).toString();
   site_.put("a b.gif", kBody);
   site_.put("q.gif", kBody);
   site_.put("empty.ini", "");
   const struct {
     const char* name;
-    std::function<std::string()> address;
-    bool ok;
+    std::function<QString()> address;
+    Failure reason;                                 // None for a success
+    int status = 0;                                 // of the last answer
     std::optional<QByteArray> body = std::nullopt;  // of a success; kBody when not given
   } cases[] = {
-      {"200", [&] { return site_.address("banner.gif"); }, true},
-      {"404", [&] { return site_.address("missing.gif"); }, false},
-      {"500", [&] { return site_.address("_/status/500"); }, false},
-      {"204 no content", [&] { return site_.address("_/status/204"); }, true, QByteArray()},
-      {"200 with length 0", [&] { return site_.address("empty.ini"); }, true, QByteArray()},
-      {"chunked", [&] { return site_.address("_/chunked/banner.gif"); }, true},
-      {"redirect to http", [&] { return site_.address("_/redirect?to=/banner.gif"); }, true},
+      {"200", [&] { return site_.url("banner.gif"); }, Failure::None, 200},
+      {"404", [&] { return site_.url("missing.gif"); }, Failure::HttpStatus, 404},
+      {"500", [&] { return site_.url("_/status/500"); }, Failure::HttpStatus, 500},
+      {"204 no content", [&] { return site_.url("_/status/204"); }, Failure::None, 204,
+       QByteArray()},
+      {"200 with length 0", [&] { return site_.url("empty.ini"); }, Failure::None, 200,
+       QByteArray()},
+      {"chunked", [&] { return site_.url("_/chunked/banner.gif"); }, Failure::None, 200},
+      {"redirect to http", [&] { return site_.url("_/redirect?to=/banner.gif"); }, Failure::None,
+       200},
       {"redirect to file://",
-       [&] {
-         return site_.address(
-             "_/redirect?to=" +
-             QUrl::toPercentEncoding(QString::fromStdString(fileAddress)).toStdString());
-       },
-       false},
-      {"redirect to 404", [&] { return site_.address("_/redirect?to=/missing.gif"); }, false},
-      {"ten redirects", [&] { return site_.address("_/hops/10?end=/banner.gif"); }, true},
-      {"eleven redirects", [&] { return site_.address("_/hops/11?end=/banner.gif"); }, false},
+       [&] { return site_.url("_/redirect?to=" + percentEncoded(fileAddress)); }, Failure::Scheme,
+       302},
+      {"redirect to 404", [&] { return site_.url("_/redirect?to=/missing.gif"); },
+       Failure::HttpStatus, 404},
+      {"ten redirects", [&] { return site_.url("_/hops/10?end=/banner.gif"); }, Failure::None, 200},
+      {"eleven redirects", [&] { return site_.url("_/hops/11?end=/banner.gif"); },
+       Failure::TooManyRedirects, 302},
       {"file:// in the middle of a chain",
-       [&] { return site_.address("_/hops/3?end=" + percentEncoded(fileAddress)); }, false},
-      {"declares more than the cap", [&] { return site_.address("_/declare/100000"); }, false},
-      {"sends more than the cap, no length", [&] { return site_.address("_/stream/100000"); },
-       false},
-      {"space in the path", [&] { return site_.address("a b.gif"); }, true},
-      {"bar in the query", [&] { return site_.address("q.gif?x=a|b"); }, true},
-      {"stalls past the limit", [&] { return site_.address("_/stall"); }, false},
-      {"closed mid-body", [&] { return site_.address("_/cut/10000"); }, false},
-      {"file:// address", [&] { return fileAddress; }, false},
-      {"ftp address", [&] { return std::string("ftp://127.0.0.1:1/banner.gif"); }, false},
-      {"empty address", [&] { return std::string(); }, false},
-      {"nobody listening", [&] { return std::string("http://127.0.0.1:1/banner.gif"); }, false},
+       [&] { return site_.url("_/hops/3?end=" + percentEncoded(fileAddress)); }, Failure::Scheme,
+       302},
+      {"declares more than the cap", [&] { return site_.url("_/declare/100000"); },
+       Failure::SizeCap, 200},
+      {"sends more than the cap, no length", [&] { return site_.url("_/stream/100000"); },
+       Failure::BadAnswer, 200},
+      {"chunks past the cap", [&] { return site_.url("_/endless-chunks"); }, Failure::SizeCap, 200},
+      {"space in the path", [&] { return site_.url("a b.gif"); }, Failure::None, 200},
+      {"bar in the query", [&] { return site_.url("q.gif?x=a|b"); }, Failure::None, 200},
+      {"stalls past the limit", [&] { return site_.url("_/stall"); }, Failure::TimeLimit},
+      {"closed mid-body", [&] { return site_.url("_/cut/10000"); }, Failure::CutShort, 200},
+      {"file:// address", [&] { return fileAddress; }, Failure::Scheme},
+      {"ftp address", [] { return QStringLiteral("ftp://127.0.0.1:1/banner.gif"); },
+       Failure::Scheme},
+      {"empty address", [] { return QString(); }, Failure::BadAddress},
+      {"no host", [] { return QStringLiteral("http:///banner.gif"); }, Failure::BadAddress},
+      {"nobody listening", [] { return QStringLiteral("http://127.0.0.1:1/banner.gif"); },
+       Failure::Network},
   };
   for (const auto& c : cases) {
     for (const bool existing : {true, false}) {
@@ -169,9 +181,13 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
         ASSERT_NO_FATAL_FAILURE(putOldTarget("old picture"));
       }
 
-      EXPECT_EQ(downloadNow(c.address(), target(), kTestLimits), c.ok);
+      const DownloadResult result = downloadNow(c.address(), target(), kTestLimits);
 
-      if (c.ok) {
+      const bool ok = c.reason == Failure::None;
+      EXPECT_EQ(result.ok, ok);
+      EXPECT_EQ(result.reason, c.reason) << describeDownloadResult(result).toStdString();
+      EXPECT_EQ(result.httpStatus, c.status);
+      if (ok) {
         EXPECT_EQ(targetBytes(), std::optional<QByteArray>(c.body.value_or(kBody)));
       } else if (existing) {
         EXPECT_EQ(targetBytes(), std::optional<QByteArray>("old picture"));
@@ -179,35 +195,86 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
         EXPECT_EQ(targetBytes(), std::nullopt);
       }
       EXPECT_EQ(targetFolder(),
-                QStringList(existing || c.ok ? QStringList{"target.gif"} : QStringList{}));
+                QStringList(existing || ok ? QStringList{"target.gif"} : QStringList{}));
     }
   }
 }
 
-// A stalled site is waited for once; the next downloads from it fail without asking.
+// A stalled site is waited for once; the next downloads from it through the same Downloads
+// fail without asking. Other Downloads keep their own memory of it.
 TEST_F(DownloadFileTest, HostThatRanIntoTheLimitIsNotAskedAgainForAWhile) {
   const DownloadLimits pausing{1000, 1500, 600000};
-  EXPECT_FALSE(downloadNow(site_.address("_/stall"), target(), pausing));
-  EXPECT_FALSE(downloadNow(site_.address("banner.gif"), target(), pausing));
+  const auto downloads = makeNetworkDownloads();
+  EXPECT_EQ(downloadNow(*downloads, site_.url("_/stall"), target(), pausing).reason,
+            Failure::TimeLimit);
+  const DownloadResult paused = downloadNow(*downloads, site_.url("banner.gif"), target(), pausing);
+  EXPECT_EQ(paused.reason, Failure::HostPaused);
+  EXPECT_TRUE(paused.detail.contains(site_.url().chopped(1))) << paused.detail.toStdString();
   EXPECT_EQ(targetBytes(), std::nullopt);
   EXPECT_EQ(site_.requests(), QStringList{"/_/stall"});
 
-  // Without the pause the site is asked again.
-  EXPECT_TRUE(downloadNow(site_.address("banner.gif"), target(), kTestLimits));
-  EXPECT_EQ(site_.requests(), (QStringList{"/_/stall", "/banner.gif"}));
+  // Without the pause the site is asked again, and so it is by another Downloads.
+  EXPECT_TRUE(downloadNow(*downloads, site_.url("banner.gif"), target(), kTestLimits).ok);
+  EXPECT_TRUE(downloadNow(*makeNetworkDownloads(), site_.url("banner.gif"), target(), pausing).ok);
+  EXPECT_EQ(site_.requests(), (QStringList{"/_/stall", "/banner.gif", "/banner.gif"}));
+}
+
+// Keeps the messages of vornaxel.promo issued while it lives, with the category's info level
+// switched on as QT_LOGGING_RULES="vornaxel.*=true" does.
+class PromoLogLines {
+ public:
+  PromoLogLines() {
+    lines().clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("vornaxel.*=true"));
+    previous_ = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext& context, const QString& text) {
+          if (context.category != nullptr && std::strcmp(context.category, "vornaxel.promo") == 0) {
+            lines() << text;
+          }
+        });
+  }
+  ~PromoLogLines() {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules(QString());
+  }
+  static QStringList& lines() {
+    static QStringList list;
+    return list;
+  }
+
+ private:
+  QtMessageHandler previous_ = nullptr;
+};
+
+// One line per download, with its address, its file and how it ended; silent by default.
+TEST_F(DownloadFileTest, EachDownloadLogsItsAddressAndResult) {
+  if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+    EXPECT_FALSE(promoLog().isInfoEnabled());
+  }
+  PromoLogLines log;
+  EXPECT_TRUE(downloadNow(site_.url("banner.gif"), target(), kTestLimits).ok);
+  EXPECT_FALSE(downloadNow(site_.url("missing.gif"), target(), kTestLimits).ok);
+  EXPECT_FALSE(downloadNow(QStringLiteral("ftp://127.0.0.1:1/x.gif"), target(), kTestLimits).ok);
+  EXPECT_EQ(log.lines(),
+            (QStringList{
+                "download " + site_.url("banner.gif") + " -> " + target() + ": done",
+                "download " + site_.url("missing.gif") + " -> " + target() + ": HTTP status 404",
+                "download ftp://127.0.0.1:1/x.gif -> " + target() + ": not http or https: ftp"}));
 }
 
 TEST_F(DownloadFileTest, TargetInAFolderThatDoesNotExistFailsAndCreatesNothing) {
-  const std::string missing = toLocalPath(target_.filePath("no-folder/target.gif"));
-  EXPECT_FALSE(downloadNow(site_.address("banner.gif"), missing, kTestLimits));
+  const QString missing = target_.filePath("no-folder/target.gif");
+  EXPECT_EQ(downloadNow(site_.url("banner.gif"), missing, kTestLimits).reason, Failure::WriteError);
   EXPECT_TRUE(targetFolder().isEmpty());
 }
 
 TEST_F(DownloadFileTest, SettingsFileIsReplacedOnlyOnSuccess) {
-  const PromoPlace place{site_.address(), toLocalPath(target_.path() + "/")};
+  const PromoPlace place{site_.address(), target_.path() + "/"};
   const QString local = target_.filePath("SetConfig.ini");
   const auto fetch = [&](const std::string& code) {
-    return downloadNow(settingsFileAddress(code, place), settingsFilePath(place), kTestLimits);
+    return downloadNow(fromGbk(settingsFileAddress(code, place)), settingsFilePath(place),
+                       kTestLimits)
+        .ok;
   };
 
   site_.put("qzv.rar", "[qzvpath]\r\nfname1=00\r\n");
@@ -236,17 +303,18 @@ TEST_F(DownloadFileTest, OversizedAnswersAreAbortedAtOnce) {
     SCOPED_TRACE(path);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(downloadNow(site_.address(path), target(), patient));
+    EXPECT_FALSE(downloadNow(site_.url(path), target(), patient).ok);
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(targetFolder().isEmpty()) << targetFolder().join(",").toStdString();
   }
   // Exactly at the cap is still whole, with a length or chunked; one byte more is not.
   site_.put("exact.bin", QByteArray(kTestCap, 'e'));
   site_.put("over.bin", QByteArray(kTestCap + 1, 'o'));
-  EXPECT_TRUE(downloadNow(site_.address("exact.bin"), target(), patient));
-  EXPECT_TRUE(downloadNow(site_.address("_/chunked/exact.bin"), target(), patient));
-  EXPECT_FALSE(downloadNow(site_.address("over.bin"), target(), patient));
-  EXPECT_FALSE(downloadNow(site_.address("_/chunked/over.bin"), target(), patient));
+  EXPECT_TRUE(downloadNow(site_.url("exact.bin"), target(), patient).ok);
+  EXPECT_TRUE(downloadNow(site_.url("_/chunked/exact.bin"), target(), patient).ok);
+  EXPECT_EQ(downloadNow(site_.url("over.bin"), target(), patient).reason, Failure::SizeCap);
+  EXPECT_EQ(downloadNow(site_.url("_/chunked/over.bin"), target(), patient).reason,
+            Failure::SizeCap);
   EXPECT_EQ(targetBytes(), std::optional<QByteArray>(QByteArray(kTestCap, 'e')));
 }
 
@@ -257,30 +325,35 @@ TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
   constexpr long long kMarginKiB = 64 * 1024;
   // Patient limits, so that only the answer's own faults end these downloads early.
   const DownloadLimits patient{5000, 20000, 0, kTestCap};
-  const char* const paths[] = {
-      "_/endless-chunks",
-      "_/endless-byte-chunks",
-      "_/endless-headers",
-      "_/continue-flood",
-      "_/partial",
-      "_/gzip",
-      "_/two-lengths",
-      "_/bad-chunk-size/zz",
-      "_/bad-chunk-size/6zz",
-      "_/bad-chunk-size/10000000000000000000000",
-      "_/bad-chunk-size/-1",
-      "_/bad-chunk-size/%20",
-      "_/no-last-chunk",
+  const struct {
+    const char* path;
+    Failure reason;
+  } cases[] = {
+      {"_/endless-chunks", Failure::SizeCap},
+      {"_/endless-byte-chunks", Failure::SizeCap},
+      {"_/endless-headers", Failure::BadAnswer},
+      {"_/continue-flood", Failure::BadAnswer},
+      {"_/partial", Failure::BadAnswer},
+      {"_/gzip", Failure::BadAnswer},
+      {"_/two-lengths", Failure::BadAnswer},
+      {"_/bad-chunk-size/zz", Failure::BadAnswer},
+      {"_/bad-chunk-size/6zz", Failure::BadAnswer},
+      {"_/bad-chunk-size/10000000000000000000000", Failure::BadAnswer},
+      {"_/bad-chunk-size/-1", Failure::BadAnswer},
+      {"_/bad-chunk-size/%20", Failure::BadAnswer},
+      {"_/no-last-chunk", Failure::CutShort},
   };
-  for (const char* path : paths) {
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
     const QByteArray oldBytes("old picture, byte for byte");
     ASSERT_NO_FATAL_FAILURE(putOldTarget(oldBytes));
     restartPeakMemory();
     const long long before = procStatusKiB("VmHWM:");
 
-    EXPECT_FALSE(downloadNow(site_.address(path), target(), patient));
+    const DownloadResult result = downloadNow(site_.url(path), target(), patient);
 
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, reason) << describeDownloadResult(result).toStdString();
     const long long peak = procStatusKiB("VmHWM:");
     ASSERT_GT(before, 0);
     EXPECT_LT(peak - before, kTestCap / 1024 + kMarginKiB);
@@ -300,8 +373,8 @@ TEST_F(DownloadFileTest, TwoDownloadsIntoOneFolderNeverShareAFile) {
     Rendezvous bothChecked;
     std::mutex namesMutex;
     QStringList stagedNames;
-    const auto accept = [&](const std::string& file) {
-      QFile body(fromLocalPath(file));
+    const auto accept = [&](const QString& file) {
+      QFile body(file);
       const bool good = body.open(QIODevice::ReadOnly) && body.readAll() == kBody;
       {
         const std::lock_guard lock(namesMutex);
@@ -314,10 +387,10 @@ TEST_F(DownloadFileTest, TwoDownloadsIntoOneFolderNeverShareAFile) {
     bool junkOk = true;
     std::unique_ptr<QThread> downloads[] = {
         std::unique_ptr<QThread>(QThread::create([&] {
-          goodOk = downloadNow(site_.address("banner.gif"), target(), kTestLimits, accept);
+          goodOk = downloadNow(site_.url("banner.gif"), target(), kTestLimits, accept).ok;
         })),
         std::unique_ptr<QThread>(QThread::create([&] {
-          junkOk = downloadNow(site_.address("junk.gif"), target(), kTestLimits, accept);
+          junkOk = downloadNow(site_.url("junk.gif"), target(), kTestLimits, accept).ok;
         })),
     };
     for (auto& download : downloads) {
@@ -346,21 +419,23 @@ TEST_F(DownloadFileTest, AcceptanceCheckDecidesBeforeTheTargetIsReplaced) {
   ASSERT_NO_FATAL_FAILURE(putOldTarget("old picture"));
 
   QByteArray seen;
-  std::string seenName;
-  const auto refuse = [&](const std::string& file) {
-    QFile body(fromLocalPath(file));
+  QString seenName;
+  const auto refuse = [&](const QString& file) {
+    QFile body(file);
     seen = body.open(QIODevice::ReadOnly) ? body.readAll() : QByteArray();
     seenName = file;
     return false;
   };
-  EXPECT_FALSE(downloadNow(site_.address("banner.gif"), target(), kTestLimits, refuse));
+  EXPECT_EQ(downloadNow(site_.url("banner.gif"), target(), kTestLimits, refuse).reason,
+            Failure::BodyRefused);
   EXPECT_EQ(seen, kBody);
-  EXPECT_TRUE(QString::fromStdString(seenName).endsWith(".gif"));
+  EXPECT_TRUE(seenName.endsWith(".gif")) << seenName.toStdString();
   EXPECT_EQ(targetBytes(), std::optional<QByteArray>("old picture"));
   EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
 
-  EXPECT_TRUE(downloadNow(site_.address("banner.gif"), target(), kTestLimits,
-                          [](const std::string&) { return true; }));
+  EXPECT_TRUE(downloadNow(site_.url("banner.gif"), target(), kTestLimits, [](const QString&) {
+                return true;
+              }).ok);
   EXPECT_EQ(targetBytes(), std::optional<QByteArray>(kBody));
   EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
 }
@@ -372,7 +447,7 @@ TEST_F(DownloadFileTest, DestroyedMidBodyLeavesTheOldFileAlone) {
 
   auto download = std::make_unique<FileDownload>();
   QSignalSpy ended(download.get(), &FileDownload::finished);
-  download->start(site_.address("_/declare/5000"), target(), {5000, 60000});
+  download->start(site_.url("_/declare/5000"), target(), {5000, 60000});
   // Into the body: the site has been asked and its first bytes have had time to arrive.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !site_.requests().isEmpty(); }, 10000));
   QTest::qWait(300);
@@ -392,12 +467,11 @@ TEST_F(DownloadFileTest, WriteCutShortByAFileSizeLimitKeepsTheOldFile) {
   site_.put("big.gif", QByteArray(40000, 'b'));
 
   // The child downloads and checks that the result is `expectOk`; its exit code tells.
-  const auto runChild = [&](const std::string& file, bool limited, bool expectOk) {
+  const auto runChild = [&](const QString& file, bool limited, bool expectOk) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kLimitedChildVariable,
-                       QString::fromStdString(site_.address("big.gif") + "\n" + file + "\n" +
-                                              (expectOk ? "ok" : "fails")));
+                       site_.url("big.gif") + "\n" + file + "\n" + (expectOk ? "ok" : "fails"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (limited) {
@@ -416,7 +490,7 @@ TEST_F(DownloadFileTest, WriteCutShortByAFileSizeLimitKeepsTheOldFile) {
 
   // Without the limit the same download goes through, so the limit is what stops it.
   QTemporaryDir control;
-  runChild(toLocalPath(control.filePath("target.gif")), false, true);
+  runChild(control.filePath("target.gif"), false, true);
   EXPECT_EQ(QFileInfo(control.filePath("target.gif")).size(), 40000);
 
   runChild(target(), true, false);
@@ -429,8 +503,9 @@ TEST(DownloadUnderFileSizeLimit, ChildPart) {
   if (job.size() != 3) {
     GTEST_SKIP() << "runs only as the child of WriteCutShortByAFileSizeLimitKeepsTheOldFile";
   }
-  EXPECT_EQ(downloadNow(job[0].toStdString(), job[1].toStdString(), {5000, 20000, 0, 0}),
-            job[2] == "ok");
+  const DownloadResult result = downloadNow(job[0], job[1], {5000, 20000, 0, 0});
+  EXPECT_EQ(result.reason, job[2] == "ok" ? Failure::None : Failure::WriteError)
+      << describeDownloadResult(result).toStdString();
 }
 
 }  // namespace

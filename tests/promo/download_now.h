@@ -2,13 +2,21 @@
 
 // A download run to its end for a test: started, then waited for with the event loop turning.
 
-#include <string>
+#include <QString>
 
+#include "promo/download.h"
 #include "promo/download_file.h"
 
 namespace vornaxel::testing {
 
-bool downloadNow(const std::string& address, const std::string& localFile,
-                 const promo::DownloadLimits& limits, promo::AcceptBody accept = {});
+// With a FileDownload of its own, which remembers no unanswered host.
+promo::DownloadResult downloadNow(const QString& address, const QString& localFile,
+                                  const promo::DownloadLimits& limits,
+                                  promo::AcceptBody accept = {});
+
+// With a download made by `downloads`.
+promo::DownloadResult downloadNow(promo::Downloads& downloads, const QString& address,
+                                  const QString& localFile, const promo::DownloadLimits& limits,
+                                  promo::AcceptBody accept = {});
 
 }  // namespace vornaxel::testing

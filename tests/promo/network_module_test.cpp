@@ -15,6 +15,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "download_now.h"
 #include "test_site.h"
 
 #if defined(Q_OS_LINUX)
@@ -55,32 +56,20 @@ TEST(NetworkModulePath, NamesTheFileTheBuildMakes) {
             QFileInfo(networkModulePath("/p", false, "bin", "lib")).fileName());
 }
 
-// Downloads into `file` with `downloads` and reports whether it succeeded; fails the test when
-// the end comes from inside start() or never.
-bool downloadWith(Downloads& downloads, const std::string& address, const std::string& file) {
-  int ends = 0;
-  bool result = false;
-  auto download = downloads.makeDownload([&](bool ok) {
-    ++ends;
-    result = ok;
-  });
-  download->start(address, file, DownloadLimits{2000, 5000}, {});
-  EXPECT_EQ(ends, 0) << "ended inside start()";
-  EXPECT_TRUE(download->running());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ends > 0; }, 10000));
-  EXPECT_EQ(ends, 1);
-  EXPECT_FALSE(download->running());
-  return result;
+// Downloads into `file` with `downloads`; fails the test when the end comes from inside start()
+// or never.
+DownloadResult downloadWith(Downloads& downloads, const QString& address, const QString& file) {
+  return testing::downloadNow(downloads, address, file, DownloadLimits{2000, 5000});
 }
 
 TEST(NetworkModule, BuiltModuleDownloads) {
   testing::TestSite site;
   site.put("a.txt", "module body");
   QTemporaryDir dir;
-  const std::string target = dir.filePath("a.txt").toStdString();
+  const QString target = dir.filePath("a.txt");
   auto downloads = openNetworkModule(VORNAXEL_NETWORK_MODULE);
-  EXPECT_TRUE(downloadWith(*downloads, site.address("a.txt"), target));
-  QFile written(QString::fromStdString(target));
+  EXPECT_TRUE(downloadWith(*downloads, site.url("a.txt"), target).ok);
+  QFile written(target);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_EQ(written.readAll(), QByteArray("module body"));
 }
@@ -96,7 +85,8 @@ TEST(NetworkModule, ModuleThatCannotBeLoadedFailsEveryDownloadAndKeepsTheFile) {
   old.close();
   for (const QString& path : {dir.filePath("vornaxel-network"), target}) {
     auto downloads = openNetworkModule(path);
-    EXPECT_FALSE(downloadWith(*downloads, site.address("a.txt"), target.toStdString()))
+    EXPECT_EQ(downloadWith(*downloads, site.url("a.txt"), target).reason,
+              DownloadFailure::NoNetwork)
         << path.toStdString();
   }
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -237,8 +227,8 @@ TEST(NetworkModule, DamagedOrForeignModuleIsRefusedBeforeItIsOpened) {
     EXPECT_TRUE(warnings.texts().front().contains(c.reason))
         << warnings.texts().front().toStdString();
     EXPECT_TRUE(warnings.texts().front().contains(path)) << warnings.texts().front().toStdString();
-    EXPECT_FALSE(
-        downloadWith(*downloads, site.address("a.txt"), dir.filePath("a.txt").toStdString()));
+    EXPECT_EQ(downloadWith(*downloads, site.url("a.txt"), dir.filePath("a.txt")).reason,
+              DownloadFailure::NoNetwork);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.txt")));
   }
   EXPECT_TRUE(site.requests().isEmpty());
@@ -260,7 +250,7 @@ TEST(NetworkModule, OnlyTheModulesOwnFileIsLoaded) {
   site.put("a.txt", "module body");
   auto downloads = openNetworkModule(path);
   EXPECT_TRUE(isMapped(path));
-  EXPECT_TRUE(downloadWith(*downloads, site.address("a.txt"), dir.filePath("a.txt").toStdString()));
+  EXPECT_TRUE(downloadWith(*downloads, site.url("a.txt"), dir.filePath("a.txt")).ok);
 }
 
 #endif
@@ -268,8 +258,9 @@ TEST(NetworkModule, OnlyTheModulesOwnFileIsLoaded) {
 TEST(NetworkModule, DownloadDestroyedBeforeItsFailedEndReportsNothing) {
   auto downloads = openNetworkModule(QStringLiteral("/nonexistent/vornaxel-network"));
   int ends = 0;
-  auto download = downloads->makeDownload([&](bool) { ++ends; });
-  download->start("http://127.0.0.1:9/", "/nonexistent/a.txt", DownloadLimits{1000, 1000}, {});
+  auto download = downloads->makeDownload([&](const DownloadResult&) { ++ends; });
+  download->start(QStringLiteral("http://127.0.0.1:9/"), QStringLiteral("/nonexistent/a.txt"),
+                  DownloadLimits{1000, 1000}, {});
   download.reset();
   QTest::qWait(50);
   EXPECT_EQ(ends, 0);

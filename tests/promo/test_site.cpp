@@ -43,6 +43,10 @@ std::string TestSite::address(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + "/" + path;
 }
 
+QString TestSite::url(const QString& path) const {
+  return QStringLiteral("http://127.0.0.1:%1/").arg(port_) + path;
+}
+
 void TestSite::put(const QString& name, const QByteArray& bytes) {
   const QString path = root_.filePath(name);
   QDir().mkpath(QFileInfo(path).path());

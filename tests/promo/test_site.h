@@ -20,6 +20,7 @@ class TestSite {
 
   // "http://127.0.0.1:PORT/" followed by `path`.
   std::string address(const std::string& path = {}) const;
+  QString url(const QString& path = {}) const;
   // Serves `bytes` at "/" + name.
   void put(const QString& name, const QByteArray& bytes);
   // Paths requested so far, in order.
