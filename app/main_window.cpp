@@ -86,20 +86,20 @@ RantWindow::~RantWindow() = default;
 // The frame and every skinned control take up the skin loaded with the layout.
 void RantWindow::takeUpSkin() {
   frame_ = new SkinnedFrame(this);
-  frame_->setSkinData(skinStore_);
-  ui->headerPanel->setSkinData(skinStore_);
-  ui->genderGroup->setSkinData(skinStore_);
+  frame_->setSkinStore(skinStore_);
+  ui->headerPanel->setSkinStore(skinStore_);
+  ui->genderGroup->setSkinStore(skinStore_);
   for (SkinLabel* label : {ui->professionLabel, ui->sinceLabel, ui->opinionLabel,
                            ui->workEventLabel, ui->hobbyLabel}) {
-    label->setSkinData(skinStore_);
+    label->setSkinStore(skinStore_);
   }
   for (SkinEdit* edit :
        {ui->professionEdit, ui->sinceEdit, ui->opinionEdit, ui->workEventEdit, ui->hobbyEdit}) {
-    edit->setSkinData(skinStore_);
+    edit->setSkinStore(skinStore_);
   }
-  ui->rantPane->setSkinData(skinStore_);
-  ui->composeButton->setSkinData(skinStore_);
-  ui->resetButton->setSkinData(skinStore_);
+  ui->rantPane->setSkinStore(skinStore_);
+  ui->composeButton->setSkinStore(skinStore_);
+  ui->resetButton->setSkinStore(skinStore_);
 }
 
 void RantWindow::showContactDetails() {

@@ -33,8 +33,6 @@ WindowSkin createWindowSkin(QObject* owner) {
   WindowSkin skin;
   skin.list = new SkinList(owner);
   SkinItem& item = skin.list->addItem();
-  item.fileName = "skin.ini";
-  item.compressedFileName = "skin.ini";
   const QByteArrayView container = embeddedSkinContainer();
   if (!container.isEmpty()) {
     try {

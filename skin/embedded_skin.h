@@ -15,9 +15,9 @@ class SkinStore;
 // to pack.
 QByteArrayView embeddedSkinContainer();
 
-// The window's skin list and store, both owned by `owner`: a list with the one item "bsSkin0"
-// ("skin.ini" as FileName and CompressedFileName) holding the embedded container, and a store
-// set to that list and index 0, already loaded unless the container was empty or unreadable.
+// The window's skin list and store, both owned by `owner`: a list with one item holding the
+// embedded container, and a store set to that list, already loaded unless the container was
+// empty or unreadable.
 struct WindowSkin {
   SkinList* list = nullptr;
   SkinStore* store = nullptr;

@@ -5,24 +5,17 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
-#include <string>
 #include <vector>
 
 namespace vornaxel {
 
 struct SkinItem {
-  std::string name;  // "bsSkin%d" with its index when added
-  std::string fileName;
-  std::string compressedFileName;
-  std::string description;
   // The N bytes of the container's zlib stream; empty means the item holds no skin.
   QByteArray compressedImage;
 
   // Reads the `Skin` data in the container format; a container version above 3 leaves the
   // item without a skin. Throws SkinError for a truncated container.
   void setSkin(QByteArrayView container);
-  // The `Skin` data as a version 3 container; empty when the item holds no skin.
-  QByteArray skin() const;
   bool holdsSkin() const { return !compressedImage.isEmpty(); }
 };
 
@@ -31,12 +24,11 @@ class SkinList : public QObject {
  public:
   explicit SkinList(QObject* parent = nullptr);
 
-  // Appends an item named "bsSkin" followed by its index.
+  // Appends an item without a skin.
   SkinItem& addItem();
   int count() const { return static_cast<int>(items_.size()); }
   // `index` must lie within the list.
   const SkinItem& item(int index) const;
-  SkinItem& item(int index);
 
  private:
   std::vector<SkinItem> items_;

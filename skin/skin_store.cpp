@@ -10,31 +10,20 @@ SkinStore::SkinStore(QObject* parent) : QObject(parent) {}
 void SkinStore::setSkinList(SkinList* list) {
   if (list == list_) return;
   list_ = list;
-  loadCurrentItem();
+  if (!firstItemHoldsSkin()) return;
+  const SkinItem& item = list_->item(0);
+  takeUp([&item] { return loadSkinData(item.compressedImage); });
 }
 
 void SkinStore::setSkinList(SkinList* list, std::future<SkinData> loading) {
   if (list == list_) return;
   list_ = list;
-  if (!currentItemHoldsSkin()) return;
+  if (!firstItemHoldsSkin()) return;
   takeUp([&loading] { return loading.get(); });
 }
 
-void SkinStore::setSkinIndex(int index) {
-  if (index == index_) return;
-  if (list_ && (index < 0 || index >= list_->count())) return;
-  index_ = index;
-  loadCurrentItem();
-}
-
-bool SkinStore::currentItemHoldsSkin() const {
-  return list_ && index_ >= 0 && index_ < list_->count() && list_->item(index_).holdsSkin();
-}
-
-void SkinStore::loadCurrentItem() {
-  if (!currentItemHoldsSkin()) return;
-  const SkinItem& item = list_->item(index_);
-  takeUp([&item] { return loadSkinData(item.compressedImage); });
+bool SkinStore::firstItemHoldsSkin() const {
+  return list_ && list_->count() > 0 && list_->item(0).holdsSkin();
 }
 
 void SkinStore::takeUp(const std::function<SkinData()>& load) {
@@ -48,14 +37,6 @@ void SkinStore::takeUp(const std::function<SkinData()>& load) {
     if (!held) return;
   }
   emit skinLoaded();
-}
-
-const SkinObjectDesc* SkinStore::findObject(std::string_view name) const {
-  return skin_ ? skin_->findObject(name) : nullptr;
-}
-
-const SkinControlDesc* SkinStore::findControl(std::string_view name) const {
-  return skin_ ? skin_->findControl(name) : nullptr;
 }
 
 }  // namespace vornaxel

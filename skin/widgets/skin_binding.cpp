@@ -7,51 +7,54 @@
 
 namespace vornaxel {
 
-SkinBinding::SkinBinding(QWidget* owner, std::string sectionName, std::function<void()> changed)
-    : owner_(owner), name_(std::move(sectionName)), changed_(std::move(changed)) {}
+SkinBound::~SkinBound() { QObject::disconnect(connection_); }
 
-SkinBinding::~SkinBinding() { QObject::disconnect(connection_); }
-
-void SkinBinding::setStore(SkinStore* store) {
+void SkinBound::setSkinStore(SkinStore* store) {
   if (store == store_) {
     return;
   }
   QObject::disconnect(connection_);
   store_ = store;
   if (store != nullptr) {
-    connection_ = QObject::connect(store, &SkinStore::skinLoaded, owner_, [this] { reload(); });
+    connection_ =
+        QObject::connect(store, &SkinStore::skinLoaded, context_, [this] { reloadSkin(); });
   }
-  reload();
+  reloadSkin();
 }
 
-void SkinBinding::setSectionName(std::string name) {
-  if (name == name_) {
+void SkinBound::reloadSkin() {
+  skin_ = store_ ? store_->skin() : nullptr;
+  takeUpSkin();
+}
+
+SkinBoundControl::SkinBoundControl(QWidget* owner, std::string sectionName)
+    : SkinBound(owner), owner_(owner), sectionName_(std::move(sectionName)) {}
+
+void SkinBoundControl::setSkinSection(std::string name) {
+  if (name == sectionName_) {
     return;
   }
-  name_ = std::move(name);
-  reload();
+  sectionName_ = std::move(name);
+  reloadSkin();
 }
 
-const QImage* SkinBinding::picture() const {
-  return section_ != nullptr && skin_ ? skin_->activePicture(section_->pictureIndex) : nullptr;
+const SkinControlDesc* SkinBoundControl::wornSection() const {
+  return skin() ? skin()->findControl(sectionName_) : nullptr;
 }
 
-void SkinBinding::reload() {
-  skin_ = store_ ? store_->skin() : nullptr;
-  section_ = skin_ ? skin_->findControl(name_) : nullptr;
-  if (section_ == nullptr) {
-    skin_.reset();
-  }
-  changed_();
+const QImage* SkinBoundControl::facePicture() const {
+  const SkinControlDesc* found = wornSection();
+  return found != nullptr ? skin()->activePicture(found->pictureIndex) : nullptr;
 }
 
-bool SkinBinding::paintFace() const {
-  const QImage* face = picture();
-  if (section_ == nullptr || face == nullptr) {
+bool SkinBoundControl::paintFace() const {
+  const SkinControlDesc* found = wornSection();
+  const QImage* face = facePicture();
+  if (found == nullptr || face == nullptr) {
     return false;
   }
   QPainter painter(owner_);
-  drawSkinFace(painter, *face, *section_, section_->skinRect, owner_->rect());
+  drawSkinFace(painter, *face, *found, found->skinRect, owner_->rect());
   return true;
 }
 

@@ -7,9 +7,8 @@
 
 namespace vornaxel {
 
-SkinButton::SkinButton(QWidget* parent)
-    : QPushButton(parent), binding_(this, "button", [this] { takeUpSkin(); }) {
-  setFont(SkinFontScope::fontFor(binding_.sectionName(), defaultControlFont()));
+SkinButton::SkinButton(QWidget* parent) : QPushButton(parent), SkinBoundControl(this, "button") {
+  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   // Hover changes the face, so entering and leaving repaint.
@@ -17,7 +16,7 @@ SkinButton::SkinButton(QWidget* parent)
 }
 
 void SkinButton::takeUpSkin() {
-  const SkinControlDesc* section = binding_.section();
+  const SkinControlDesc* section = wornSection();
   setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
   size_.apply(this, section);
   update();
@@ -31,8 +30,8 @@ SkinButton::Face SkinButton::currentFace() const {
 }
 
 void SkinButton::paintEvent(QPaintEvent* event) {
-  const SkinControlDesc* section = binding_.section();
-  const QImage* picture = binding_.picture();
+  const SkinControlDesc* section = wornSection();
+  const QImage* picture = facePicture();
   if (section == nullptr || picture == nullptr) {
     QPushButton::paintEvent(event);
     return;

@@ -9,15 +9,10 @@ namespace vornaxel {
 
 // Skinned push button: normal, hover, pressed and disabled faces with the section's font and
 // colours, held at the face's height.
-class SkinButton : public QPushButton {
+class SkinButton : public QPushButton, public SkinBoundControl {
   Q_OBJECT
  public:
   explicit SkinButton(QWidget* parent = nullptr);
-
-  void setSkinData(SkinStore* store) { binding_.setStore(store); }
-  SkinStore* skinData() const { return binding_.store(); }
-  void setSkinDataName(const std::string& name) { binding_.setSectionName(name); }
-  bool isSkinned() const { return binding_.section() != nullptr; }
 
   enum class Face { Normal, Hover, Pressed, Disabled };
   // The face the button shows now.
@@ -27,9 +22,8 @@ class SkinButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void takeUpSkin();
+  void takeUpSkin() override;
 
-  SkinBinding binding_;
   SkinSizeHolder size_;
 };
 

@@ -8,9 +8,8 @@
 
 namespace vornaxel {
 
-SkinEdit::SkinEdit(QWidget* parent)
-    : QLineEdit(parent), binding_(this, "edit", [this] { takeUpSkin(); }) {
-  setFont(SkinFontScope::fontFor(binding_.sectionName(), defaultControlFont()));
+SkinEdit::SkinEdit(QWidget* parent) : QLineEdit(parent), SkinBoundControl(this, "edit") {
+  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::black);
   setPalette(pal);
@@ -23,11 +22,11 @@ std::string SkinEdit::gbkText() const { return toGbk(text()); }
 void SkinEdit::setGbkText(const std::string& text) { setText(fromGbk(text)); }
 
 void SkinEdit::takeUpSkin() {
-  const SkinControlDesc* section = binding_.section();
+  const SkinControlDesc* section = wornSection();
   QPalette pal = QPalette();
   // The edit's own colour is black; the skin names the font's face, height and style.
   pal.setColor(QPalette::Text, Qt::black);
-  if (section != nullptr && binding_.picture() != nullptr) {
+  if (section != nullptr && facePicture() != nullptr) {
     setFont(fontOfSkin(section->font));
     // The face is the background; the editor draws no panel of its own over it.
     pal.setColor(QPalette::Base, Qt::transparent);
@@ -44,7 +43,7 @@ void SkinEdit::takeUpSkin() {
 }
 
 void SkinEdit::paintEvent(QPaintEvent* event) {
-  binding_.paintFace();
+  paintFace();
   QLineEdit::paintEvent(event);
 }
 

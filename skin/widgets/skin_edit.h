@@ -10,7 +10,7 @@ namespace vornaxel {
 
 // Skinned single-line input. Seen from the program its text is GBK bytes. With its section it
 // wears the section's face and font and is held at the face's height; the text stays black.
-class SkinEdit : public QLineEdit {
+class SkinEdit : public QLineEdit, public SkinBoundControl {
   Q_OBJECT
  public:
   explicit SkinEdit(QWidget* parent = nullptr);
@@ -18,18 +18,12 @@ class SkinEdit : public QLineEdit {
   std::string gbkText() const;
   void setGbkText(const std::string& text);
 
-  void setSkinData(SkinStore* store) { binding_.setStore(store); }
-  SkinStore* skinData() const { return binding_.store(); }
-  void setSkinDataName(const std::string& name) { binding_.setSectionName(name); }
-  bool isSkinned() const { return binding_.section() != nullptr; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void takeUpSkin();
+  void takeUpSkin() override;
 
-  SkinBinding binding_;
   SkinSizeHolder size_;
 };
 

@@ -11,7 +11,7 @@ class SkinStore;
 // skin section gives (when `store` holds a skin with that section) instead of their stored
 // font, which the skin would replace as soon as they are bound. Every new face is looked up,
 // loaded and laid out again, so a font set only to be replaced is start-up time spent for
-// nothing. Binding the control (setSkinData) still takes up everything else of the skin.
+// nothing. Binding the control (setSkinStore) still takes up everything else of the skin.
 class SkinFontScope {
  public:
   explicit SkinFontScope(const SkinStore* store);

@@ -5,15 +5,14 @@
 
 namespace vornaxel {
 
-SkinLabel::SkinLabel(QWidget* parent)
-    : QLabel(parent), binding_(this, "label", [this] { takeUpSkin(); }) {
-  setFont(SkinFontScope::fontFor(binding_.sectionName(), defaultControlFont()));
+SkinLabel::SkinLabel(QWidget* parent) : QLabel(parent), SkinBoundControl(this, "label") {
+  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void SkinLabel::takeUpSkin() {
-  const SkinControlDesc* section = binding_.section();
+  const SkinControlDesc* section = wornSection();
   QPalette pal = palette();
   if (section != nullptr) {
     setFont(fontOfSkin(section->font));
@@ -30,7 +29,7 @@ void SkinLabel::takeUpSkin() {
 }
 
 void SkinLabel::paintEvent(QPaintEvent* event) {
-  binding_.paintFace();
+  paintFace();
   QLabel::paintEvent(event);
 }
 

@@ -9,23 +9,17 @@ namespace vornaxel {
 
 // Skinned prompt label of fixed size; never takes keyboard focus. With its section it wears
 // the section's face, font and colour and is held at the face's height.
-class SkinLabel : public QLabel {
+class SkinLabel : public QLabel, public SkinBoundControl {
   Q_OBJECT
  public:
   explicit SkinLabel(QWidget* parent = nullptr);
-
-  void setSkinData(SkinStore* store) { binding_.setStore(store); }
-  SkinStore* skinData() const { return binding_.store(); }
-  void setSkinDataName(const std::string& name) { binding_.setSectionName(name); }
-  bool isSkinned() const { return binding_.section() != nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void takeUpSkin();
+  void takeUpSkin() override;
 
-  SkinBinding binding_;
   SkinSizeHolder size_;
 };
 

@@ -23,9 +23,8 @@ QFont storedMemoFont() { return controlFont(QStringLiteral("Tahoma"), -13, /*bol
 
 }  // namespace
 
-SkinMemo::SkinMemo(QWidget* parent)
-    : QPlainTextEdit(parent), binding_(this, "memo", [this] { takeUpSkin(); }) {
-  setFont(SkinFontScope::fontFor(binding_.sectionName(), storedMemoFont()));
+SkinMemo::SkinMemo(QWidget* parent) : QPlainTextEdit(parent), SkinBoundControl(this, "memo") {
+  setFont(SkinFontScope::fontFor(skinSection(), storedMemoFont()));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::red);
   setPalette(pal);
@@ -61,8 +60,8 @@ void SkinMemo::appendLine(const std::string& gbkLine) {
 }
 
 void SkinMemo::takeUpSkin() {
-  const SkinControlDesc* section = binding_.section();
-  const bool faced = section != nullptr && binding_.picture() != nullptr;
+  const SkinControlDesc* section = wornSection();
+  const bool faced = section != nullptr && facePicture() != nullptr;
   setFont(section != nullptr ? fontOfSkin(section->font) : storedMemoFont());
   QPalette pal = palette();
   pal.setColor(QPalette::Base, faced ? QColor(Qt::transparent) : QPalette().color(QPalette::Base));
@@ -73,8 +72,8 @@ void SkinMemo::takeUpSkin() {
 }
 
 void SkinMemo::paintEvent(QPaintEvent* event) {
-  const SkinControlDesc* section = binding_.section();
-  if (const QImage* picture = binding_.picture(); section != nullptr && picture != nullptr) {
+  const SkinControlDesc* section = wornSection();
+  if (const QImage* picture = facePicture(); section != nullptr && picture != nullptr) {
     // The face lies under the text, beside the scroll bar.
     QPainter painter(viewport());
     drawSkinFace(painter, *picture, *section, section->skinRect, viewport()->rect());

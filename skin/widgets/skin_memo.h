@@ -13,7 +13,7 @@ namespace vornaxel {
 // the last one included, ends with CR LF, as a Windows memo holds it. With its section the
 // pane's background is the section's face and its font the section's face, height and style;
 // the text keeps its own colour.
-class SkinMemo : public QPlainTextEdit {
+class SkinMemo : public QPlainTextEdit, public SkinBoundControl {
   Q_OBJECT
  public:
   explicit SkinMemo(QWidget* parent = nullptr);
@@ -30,23 +30,17 @@ class SkinMemo : public QPlainTextEdit {
   void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
   QMenu* popupMenu() const { return popupMenu_; }
 
-  void setSkinData(SkinStore* store) { binding_.setStore(store); }
-  SkinStore* skinData() const { return binding_.store(); }
-  void setSkinDataName(const std::string& name) { binding_.setSectionName(name); }
-  bool isSkinned() const { return binding_.section() != nullptr; }
-
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void takeUpSkin();
+  void takeUpSkin() override;
   void popUpMenu(QPoint globalPos);
   QPoint textCursorGlobalPos() const;
 
   QMenu* popupMenu_ = nullptr;
-  SkinBinding binding_;
 };
 
 }  // namespace vornaxel

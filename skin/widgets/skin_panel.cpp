@@ -6,16 +6,15 @@
 
 namespace vornaxel {
 
-SkinPanel::SkinPanel(QWidget* parent)
-    : QFrame(parent), binding_(this, "panel", [this] { takeUpSkin(); }) {
-  setFont(SkinFontScope::fontFor(binding_.sectionName(), defaultControlFont()));
+SkinPanel::SkinPanel(QWidget* parent) : QFrame(parent), SkinBoundControl(this, "panel") {
+  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
   setAutoFillBackground(true);
   setFrameShape(QFrame::StyledPanel);
 }
 
 void SkinPanel::takeUpSkin() {
-  const SkinControlDesc* section = binding_.section();
-  const bool faced = section != nullptr && binding_.picture() != nullptr;
+  const SkinControlDesc* section = wornSection();
+  const bool faced = section != nullptr && facePicture() != nullptr;
   setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
   // The face covers the whole panel, so nothing needs filling beneath it.
   setAutoFillBackground(!faced);
@@ -25,7 +24,7 @@ void SkinPanel::takeUpSkin() {
 
 void SkinPanel::paintEvent(QPaintEvent* event) {
   // The face covers the whole panel; the frame's own look is only for the unskinned panel.
-  if (!binding_.paintFace()) {
+  if (!paintFace()) {
     QFrame::paintEvent(event);
   }
 }

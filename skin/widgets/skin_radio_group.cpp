@@ -13,6 +13,7 @@ namespace vornaxel {
 namespace {
 
 constexpr int kCaptionBandHeight = 22;
+constexpr const char* kItemSection = "radiobox";
 
 }  // namespace
 
@@ -30,37 +31,31 @@ QRect radioItemRect(const QRect& client, int itemCount, int columns, int index) 
 }
 
 SkinRadioGroup::SkinRadioGroup(QWidget* parent)
-    : QWidget(parent),
-      group_(this, "groupbox", [this] { takeUpSkin(); }),
-      item_(this, "radiobox", [this] { takeUpItemSkin(); }) {
-  setFont(SkinFontScope::fontFor(group_.sectionName(), defaultControlFont()));
+    : QWidget(parent), SkinBoundControl(this, "groupbox") {
+  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
   setFocusPolicy(Qt::NoFocus);
 }
 
-void SkinRadioGroup::setSkinData(SkinStore* store) {
-  group_.setStore(store);
-  item_.setStore(store);
-}
-
-bool SkinRadioGroup::faced() const {
-  return group_.section() != nullptr && group_.picture() != nullptr;
-}
+bool SkinRadioGroup::faced() const { return facePicture() != nullptr; }
 
 void SkinRadioGroup::takeUpSkin() {
-  const SkinControlDesc* section = group_.section();
+  const SkinControlDesc* section = wornSection();
   setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
+  takeUpItemSkin();
   layoutItems();
   update();
 }
 
 void SkinRadioGroup::takeUpItemSkin() {
-  const SkinControlDesc* section = item_.section();
+  // The items' marks lie in the skin this group holds, so they stay valid while it holds it.
+  const SkinControlDesc* section = skin() ? skin()->findControl(kItemSection) : nullptr;
+  const QImage* marks = section != nullptr ? skin()->activePicture(section->pictureIndex) : nullptr;
   const QFont itemFont = section != nullptr
                              ? fontOfSkin(section->font)
-                             : SkinFontScope::fontFor(item_.sectionName(), defaultControlFont());
+                             : SkinFontScope::fontFor(kItemSection, defaultControlFont());
   for (SkinRadioItem* button : buttons_) {
     button->setFont(itemFont);
-    button->setSkin(section, item_.picture());
+    button->setSkin(section, marks);
   }
 }
 
@@ -103,7 +98,7 @@ QRadioButton* SkinRadioGroup::itemButton(int index) const {
 
 QRect SkinRadioGroup::clientRect() const {
   if (faced()) {
-    return rect().marginsRemoved(group_.section()->clientInsets);
+    return rect().marginsRemoved(wornSection()->clientInsets);
   }
   return QRect(0, kCaptionBandHeight, width(), height() - kCaptionBandHeight);
 }
@@ -147,8 +142,8 @@ void SkinRadioGroup::resizeEvent(QResizeEvent* event) {
 void SkinRadioGroup::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (faced()) {
-    const SkinControlDesc& section = *group_.section();
-    drawSkinFace(painter, *group_.picture(), section, section.skinRect, rect());
+    const SkinControlDesc& section = *wornSection();
+    drawSkinFace(painter, *facePicture(), section, section.skinRect, rect());
     // The caption band keeps its distance from the face's right edge as the group widens.
     const QRect& band = section.captionRect;
     const int rightInset = section.skinRect.width() - (band.left() + band.width());

@@ -20,8 +20,8 @@ class SkinRadioItem;
 // Skinned radio group with a caption band. Each item is a tab stop of its own, and choosing
 // one clears the others. With its section ("groupbox") it wears the group face with the
 // caption centred in the face's caption band; its items take the marks and font of the item
-// section ("radiobox").
-class SkinRadioGroup : public QWidget {
+// section ("radiobox") of the same skin.
+class SkinRadioGroup : public QWidget, public SkinBoundControl {
   Q_OBJECT
   Q_PROPERTY(QString caption READ caption WRITE setCaption)
   Q_PROPERTY(QStringList items READ items WRITE setItems)
@@ -43,11 +43,6 @@ class SkinRadioGroup : public QWidget {
 
   QRadioButton* itemButton(int index) const;
 
-  void setSkinData(SkinStore* store);
-  SkinStore* skinData() const { return group_.store(); }
-  void setSkinDataName(const std::string& name) { group_.setSectionName(name); }
-  void setButtonSkinDataName(const std::string& name) { item_.setSectionName(name); }
-  bool isSkinned() const { return group_.section() != nullptr; }
   // The area below the caption band, where the items are laid out.
   virtual QRect clientRect() const;
 
@@ -61,7 +56,7 @@ class SkinRadioGroup : public QWidget {
 
  private:
   void rebuildButtons();
-  void takeUpSkin();
+  void takeUpSkin() override;
   void takeUpItemSkin();
   bool faced() const;
 
@@ -70,8 +65,6 @@ class SkinRadioGroup : public QWidget {
   int columns_ = 1;
   int itemIndex_ = -1;
   std::vector<SkinRadioItem*> buttons_;
-  SkinBinding group_;
-  SkinBinding item_;
 };
 
 }  // namespace vornaxel

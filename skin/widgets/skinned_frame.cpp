@@ -15,6 +15,7 @@ namespace vornaxel {
 
 SkinnedFrame::SkinnedFrame(QWidget* window)
     : QObject(window),
+      SkinBound(this),
       window_(window),
       mouse_(
           window, [this](QPoint pos) { return zoneAt(pos); },
@@ -34,26 +35,14 @@ SkinnedFrame::SkinnedFrame(QWidget* window)
 
 SkinnedFrame::~SkinnedFrame() = default;
 
-void SkinnedFrame::setSkinData(SkinStore* store) {
-  if (store == store_) {
-    return;
-  }
-  disconnect(storeConnection_);
-  store_ = store;
-  if (store != nullptr) {
-    storeConnection_ = connect(store, &SkinStore::skinLoaded, this, &SkinnedFrame::takeUpSkin);
-  }
-  takeUpSkin();
-}
-
 QRect SkinnedFrame::clientRect() const { return frameClientRect(metrics_, window_->size()); }
 
 void SkinnedFrame::takeUpSkin() {
-  skin_ = store_ && store_->skinnableForm() ? store_->skin() : nullptr;
-  metrics_ = skin_ ? frameMetricsOf(*skin_) : FrameMetrics{};
-  painter_.setSkin(skin_.get(), metrics_);
-  shape_.setSkin(skin_.get(), metrics_);
-  captionBar_->setSkin(skin_.get());
+  const SkinData* data = skin().get();
+  metrics_ = data != nullptr ? frameMetricsOf(*data) : FrameMetrics{};
+  painter_.setSkin(data, metrics_);
+  shape_.setSkin(data, metrics_);
+  captionBar_->setSkin(data);
   rollUp_.applySizeLimits(*window_, metrics_);
   layoutFrame();
   window_->update();

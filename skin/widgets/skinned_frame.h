@@ -2,12 +2,8 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
-#include <memory>
 
-#include "skin/skin_model.h"
-#include "skin/skin_store.h"
 #include "skin/widgets/frame_geometry.h"
 #include "skin/widgets/frame_metrics.h"
 #include "skin/widgets/frame_mouse_handler.h"
@@ -16,6 +12,7 @@
 #include "skin/widgets/inactive_overlay.h"
 #include "skin/widgets/inactive_overlay_controller.h"
 #include "skin/widgets/roll_up.h"
+#include "skin/widgets/skin_binding.h"
 
 class QSystemTrayIcon;
 class QWidget;
@@ -36,18 +33,16 @@ class TrayMinimizer;
 // notification area and the inactive overlay. The frame takes up the skin for them all and
 // hands each of them the window's events.
 //
-// The window keeps its own client widget; it asks clientRect() where that widget goes.
-class SkinnedFrame : public QObject {
+// The window keeps its own client widget; it asks clientRect() where that widget goes. The
+// frame takes up every skin its store (setSkinStore) loads; without a store, or with an empty
+// one, it draws a plain frame of the same measurements.
+class SkinnedFrame : public QObject, public SkinBound {
   Q_OBJECT
  public:
   explicit SkinnedFrame(QWidget* window);
   ~SkinnedFrame() override;
 
-  // The frame takes up every skin the store loads; without a store (or with an empty one) it
-  // draws a plain frame of the same measurements.
-  void setSkinData(SkinStore* store);
-  SkinStore* skinData() const { return store_; }
-  bool isSkinned() const { return skin_ != nullptr; }
+  bool isSkinned() const { return skin() != nullptr; }
 
   QWidget* window() const { return window_; }
   const FrameMetrics& metrics() const { return metrics_; }
@@ -75,15 +70,12 @@ class SkinnedFrame : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void takeUpSkin();
+  void takeUpSkin() override;
   void layoutFrame();
   void paintFrame();
   FrameZone zoneAt(QPoint pos) const;
 
   QWidget* window_;
-  QPointer<SkinStore> store_;
-  QMetaObject::Connection storeConnection_;
-  std::shared_ptr<const SkinData> skin_;
   FrameMetrics metrics_;
   FramePainter painter_;
   FrameShape shape_;

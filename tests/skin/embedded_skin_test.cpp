@@ -512,24 +512,12 @@ TEST(EmbeddedSkin, WindowSkinListAndStore) {
   QObject owner;
   const WindowSkin window = createWindowSkin(&owner);
   ASSERT_EQ(window.list->count(), 1);
-  const SkinItem& item = window.list->item(0);
-  EXPECT_EQ(item.name, "bsSkin0");
-  EXPECT_EQ(item.fileName, "skin.ini");
-  EXPECT_EQ(item.compressedFileName, "skin.ini");
-  EXPECT_TRUE(item.description.empty());
-  EXPECT_EQ(item.skin(), embeddedSkinContainer().toByteArray());
+  EXPECT_EQ(window.list->item(0).compressedImage, embeddedSkinContainer().sliced(8).toByteArray());
 
   SkinStore& store = *window.store;
   EXPECT_EQ(store.skinList(), window.list);
-  EXPECT_EQ(store.skinIndex(), 0);
   ASSERT_FALSE(store.isEmpty()) << store.lastError().toStdString();
-  EXPECT_NE(store.findControl("panel"), nullptr);
-  EXPECT_EQ(store.findControl("Panel"), nullptr);
-
-  const auto loaded = store.skin();
-  store.setSkinIndex(1);
-  EXPECT_EQ(store.skinIndex(), 0);
-  EXPECT_EQ(store.skin(), loaded);
+  EXPECT_NE(store.skin()->findControl("panel"), nullptr);
 }
 
 // Started ahead, as the program does at start-up: the window's store takes that load, the same
@@ -550,7 +538,7 @@ TEST(EmbeddedSkin, LoadStartedAheadGivesTheSameSkin) {
   EXPECT_EQ(taken.activePictures, loaded.activePictures);
   EXPECT_EQ(taken.controls.size(), loaded.controls.size());
   EXPECT_EQ(taken.objects.size(), loaded.objects.size());
-  EXPECT_NE(ahead.store->findControl("panel"), nullptr);
+  EXPECT_NE(ahead.store->skin()->findControl("panel"), nullptr);
 }
 
 }  // namespace

@@ -27,13 +27,9 @@ struct StoreFixture : ::testing::Test {
   }
 };
 
-TEST_F(StoreFixture, ItemsAreNamedByIndexAndKeepTheirContainer) {
+TEST_F(StoreFixture, ItemKeepsTheZlibStreamOfItsContainer) {
   const QByteArray container = test::smallSkinContainer();
   addSkin(container);
-  addSkin();
-  EXPECT_EQ(list.item(0).name, "bsSkin0");
-  EXPECT_EQ(list.item(1).name, "bsSkin1");
-  EXPECT_EQ(list.item(0).skin(), container);
   EXPECT_EQ(list.item(0).compressedImage, container.mid(8));
 }
 
@@ -42,14 +38,14 @@ TEST_F(StoreFixture, ContainerAboveVersion3LeavesTheItemEmpty) {
   test::setInt32(container, 0, 4);
   SkinItem& item = addSkin(container);
   EXPECT_FALSE(item.holdsSkin());
-  EXPECT_TRUE(item.skin().isEmpty());
   store.setSkinList(&list);
   EXPECT_TRUE(store.isEmpty());
   EXPECT_EQ(loaded.count(), 0);
 }
 
-TEST_F(StoreFixture, LoadsOnceWhenItHasListAndIndex) {
+TEST_F(StoreFixture, LoadsTheFirstItemOnceWhenTheListIsSet) {
   addSkin();
+  list.addItem().setSkin(writeSkinContainer("damaged"));  // never read
   EXPECT_TRUE(store.isEmpty());
   store.setSkinList(&list);
   ASSERT_FALSE(store.isEmpty());
@@ -58,41 +54,22 @@ TEST_F(StoreFixture, LoadsOnceWhenItHasListAndIndex) {
 
   const auto first = store.skin();
   store.setSkinList(&list);
-  store.setSkinIndex(0);
   EXPECT_EQ(loaded.count(), 1);
   EXPECT_EQ(store.skin(), first);
 }
 
-TEST_F(StoreFixture, IndexOutsideTheListIsIgnored) {
+TEST_F(StoreFixture, ListWithoutASkinLoadsNothingAndKeepsTheSkin) {
   addSkin();
   store.setSkinList(&list);
   const auto first = store.skin();
-  for (int index : {1, -1, 50}) {
-    store.setSkinIndex(index);
-    EXPECT_EQ(store.skinIndex(), 0) << index;
+  SkinList empty;
+  SkinList itemWithoutBytes;
+  itemWithoutBytes.addItem();
+  for (SkinList* other : {&empty, &itemWithoutBytes}) {
+    store.setSkinList(other);
+    EXPECT_EQ(store.skinList(), other);
+    EXPECT_EQ(store.skin(), first);
   }
-  EXPECT_EQ(store.skin(), first);
-  EXPECT_EQ(loaded.count(), 1);
-}
-
-TEST_F(StoreFixture, IndexSetBeforeTheListLoadsWhenTheListArrives) {
-  addSkin();
-  addSkin();
-  store.setSkinIndex(1);
-  EXPECT_TRUE(store.isEmpty());
-  store.setSkinList(&list);
-  EXPECT_FALSE(store.isEmpty());
-  EXPECT_EQ(store.skinIndex(), 1);
-}
-
-TEST_F(StoreFixture, ItemWithoutBytesLoadsNothingAndKeepsTheSkin) {
-  addSkin();
-  list.addItem();
-  store.setSkinList(&list);
-  const auto first = store.skin();
-  store.setSkinIndex(1);
-  EXPECT_EQ(store.skinIndex(), 1);
-  EXPECT_EQ(store.skin(), first);
   EXPECT_EQ(loaded.count(), 1);
 }
 
@@ -100,35 +77,27 @@ TEST_F(StoreFixture, UnreadableSkinDropsTheOldOneAndSaysWhy) {
   SkinImage v4 = test::smallSkinImage();
   QByteArray image = writeSkinImage(v4);
   test::setInt32(image, 0, 4);
+  SkinList version4;
+  version4.addItem().setSkin(writeSkinContainer(deflateSkinImage(image)));
+  SkinList damaged;
+  damaged.addItem().setSkin(writeSkinContainer("damaged"));
   addSkin();
-  list.addItem().setSkin(writeSkinContainer(deflateSkinImage(image)));
-  list.addItem().setSkin(writeSkinContainer("damaged"));
 
   store.setSkinList(&list);
   const std::shared_ptr<const SkinData> held = store.skin();
   const SkinControlDesc* panel = held->findControl("panel");
-  store.setSkinIndex(1);
+  store.setSkinList(&version4);
   EXPECT_TRUE(store.isEmpty());
-  EXPECT_EQ(store.findControl("panel"), nullptr);
+  EXPECT_EQ(store.skin(), nullptr);
   EXPECT_FALSE(store.lastError().isEmpty());
   EXPECT_EQ(loaded.count(), 2);
   // Whoever took the skin still holds it whole.
   EXPECT_EQ(held->findControl("panel"), panel);
   EXPECT_EQ(panel->kind, "panel");
 
-  store.setSkinIndex(2);
+  store.setSkinList(&damaged);
   EXPECT_EQ(store.lastError(), "compression error");
   EXPECT_EQ(loaded.count(), 2);  // nothing was held, so nothing changed
-}
-
-TEST_F(StoreFixture, LookupThroughTheStore) {
-  EXPECT_EQ(store.findControl("panel"), nullptr);  // empty store
-  addSkin();
-  store.setSkinList(&list);
-  ASSERT_NE(store.findControl("panel"), nullptr);
-  EXPECT_EQ(store.findControl("Panel"), nullptr);
-  ASSERT_NE(store.findObject("closebutton"), nullptr);
-  EXPECT_NE(store.findObject("closebutton")->stdButton(), nullptr);
 }
 
 TEST_F(StoreFixture, ListDestroyedBeforeTheStore) {
@@ -137,7 +106,6 @@ TEST_F(StoreFixture, ListDestroyedBeforeTheStore) {
   store.setSkinList(owned);
   delete owned;
   EXPECT_EQ(store.skinList(), nullptr);
-  store.setSkinIndex(3);  // no list: kept for later, nothing loads
   EXPECT_FALSE(store.isEmpty());
 }
 
@@ -153,7 +121,7 @@ TEST_F(StoreFixture, LoadUnderWayIsTakenInsteadOfLoadingAgain) {
   store.setSkinList(&list, done.get_future());
   ASSERT_FALSE(store.isEmpty());
   EXPECT_EQ(store.skin()->activePictures.size(), pictures + 1);
-  EXPECT_NE(store.findControl("panel"), nullptr);
+  EXPECT_NE(store.skin()->findControl("panel"), nullptr);
   EXPECT_TRUE(store.lastError().isEmpty());
   EXPECT_EQ(loaded.count(), 1);
 }

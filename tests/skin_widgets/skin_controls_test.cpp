@@ -39,7 +39,7 @@ class SkinControls : public ::testing::Test {
   }
 
   const SkinControlDesc& section(const char* name) {
-    const SkinControlDesc* found = skin.store->findControl(name);
+    const SkinControlDesc* found = skin.store->skin()->findControl(name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
   }
@@ -65,8 +65,8 @@ template <typename T>
 HeldCase heldCase(const char* name, QSize stored, int heldHeight) {
   return {name,
           [](QWidget* parent) { return new T(parent); },
-          [](QWidget* w, SkinStore* s) { static_cast<T*>(w)->setSkinData(s); },
-          [](QWidget* w, const std::string& n) { static_cast<T*>(w)->setSkinDataName(n); },
+          [](QWidget* w, SkinStore* s) { static_cast<T*>(w)->setSkinStore(s); },
+          [](QWidget* w, const std::string& n) { static_cast<T*>(w)->setSkinSection(n); },
           stored,
           heldHeight};
 }
@@ -108,7 +108,7 @@ TEST_F(SkinControls, ControlBoundBeforeTheStoreLoadsTakesTheSkinOnTheLoadNotice)
   SkinStore store;
   auto* label = new SkinLabel(host.get());
   label->setGeometry(8, 144, 153, 13);
-  label->setSkinData(&store);
+  label->setSkinStore(&store);
   EXPECT_FALSE(label->isSkinned());
   EXPECT_EQ(label->height(), 13);
   store.setSkinList(&list);
@@ -149,7 +149,7 @@ TEST_F(SkinControls, MemoTakesFaceAndFontButKeepsItsRed) {
   auto* memo = new SkinMemo(host.get());
   memo->setGeometry(200, 64, 361, 353);
   EXPECT_TRUE(memo->font().bold());
-  memo->setSkinData(skin.store);
+  memo->setSkinStore(skin.store);
   host->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
   EXPECT_EQ(memo->font().family(), QStringLiteral("Arial"));
@@ -241,7 +241,7 @@ TEST_F(SkinControls, ButtonShowsNormalHoverPressedAndDisabledFaces) {
   auto* button = new SkinButton(host.get());
   button->setGeometry(248, 464, 75, 25);
   button->setText(QStringLiteral("OK"));
-  button->setSkinData(skin.store);
+  button->setSkinStore(skin.store);
   host->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
   const SkinControlDesc& s = section("button");
@@ -278,7 +278,7 @@ TEST_F(SkinControls, RadioGroupCaptionBandAndFlatItems) {
   group->setColumns(2);
   group->setItems({QStringLiteral("A"), QStringLiteral("B")});
   group->setItemIndex(0);
-  group->setSkinData(skin.store);
+  group->setSkinStore(skin.store);
   host->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
   ASSERT_TRUE(group->isSkinned());
@@ -318,7 +318,7 @@ TEST_F(SkinControls, RadioGroupCaptionBandAndFlatItems) {
 TEST_F(SkinControls, PanelFaceFillsItsWholeSize) {
   auto* panel = new SkinPanel(host.get());
   panel->setGeometry(0, 0, 593, 49);
-  panel->setSkinData(skin.store);
+  panel->setSkinStore(skin.store);
   host->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
   const SkinControlDesc& p = section("panel");

@@ -112,7 +112,7 @@ TEST_F(SkinnedWindow, CaptionButtonHeldAndMovedOffShowsItsNormalGlyphAndRunsNoth
                                  CaptionCommand::RollUp, CaptionCommand::MinimizeToTray}) {
     CaptionButton* button = frame->captionButton(command);
     const StdButtonDesc* desc =
-        frame->skinData()->findObject(button->objectName().toStdString())->stdButton();
+        frame->skinStore()->skin()->findObject(button->objectName().toStdString())->stdButton();
     ASSERT_NE(desc, nullptr);
     ASSERT_NE(desc->activeSkinRect, desc->skinRect);
     const QPoint on = button->geometry().center();
@@ -146,8 +146,7 @@ TEST_F(SkinnedWindow, DoubleClickRollsUpTo31AndBack) {
   EXPECT_EQ(window->size(), QSize(601, 31));
   // The roll-up button shows its alternate (downward) glyph while rolled up.
   CaptionButton* rollUp = frame->captionButton(CaptionCommand::RollUp);
-  const StdButtonDesc* desc =
-      window->findChild<SkinnedFrame*>()->skinData()->findObject("rollupbutton")->stdButton();
+  const StdButtonDesc* desc = frame->skinStore()->skin()->findObject("rollupbutton")->stdButton();
   ASSERT_NE(desc, nullptr);
   EXPECT_EQ(rollUp->currentGlyphRect(), desc->restoreRect);
   QTest::mouseDClick(window.get(), Qt::LeftButton, {}, title);
@@ -345,7 +344,7 @@ TEST(FrameWithoutSkin, KeepsTheMeasurementsAndDrawsPlain) {
   QWidget window;
   auto* frame = new SkinnedFrame(&window);
   SkinStore empty;
-  frame->setSkinData(&empty);
+  frame->setSkinStore(&empty);
   window.resize(601, 562);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
