@@ -133,6 +133,23 @@ QString elfProblem(int fd, std::uint64_t fileSize) {
   return loadable ? QString() : QStringLiteral("no loadable segment");
 }
 
+// Names under which Qt's loader may look for a processor-specific build of `file` (its
+// canonical path, as the loader is given it) before the file itself.
+QString loaderVariantProblem(const QString& file) {
+  const QFileInfo info(file);
+  for (const QString& variant : {file + QStringLiteral(".avx2"),
+                                 info.path() + QStringLiteral("/haswell/") + info.fileName()}) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(variant).constData(), &status) == 0) {
+      return QStringLiteral(
+                 "a processor-specific variant lies beside it, which the loader would "
+                 "open instead: ") +
+             variant;
+    }
+  }
+  return {};
+}
+
 #endif
 
 }  // namespace
@@ -159,7 +176,12 @@ QString moduleFileProblem(const QString& path) {
   if (!S_ISREG(status.st_mode)) {
     return QStringLiteral("not a regular file");
   }
-  return elfProblem(file.get(), static_cast<std::uint64_t>(status.st_size));
+  if (const QString problem = elfProblem(file.get(), static_cast<std::uint64_t>(status.st_size));
+      !problem.isEmpty()) {
+    return problem;
+  }
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return loaderVariantProblem(canonical.isEmpty() ? path : canonical);
 #else
   const QFileInfo info(path);
   if (!info.exists()) {

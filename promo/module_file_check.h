@@ -11,6 +11,11 @@ namespace vornaxel::promo {
 // must be a regular file and, on Linux, a shared object of this machine's kind whose program
 // headers and loadable segments lie within the file. Elsewhere only the regular-file test
 // applies.
+//
+// On Linux the file must also stand alone: on processors with AVX2 Qt's plugin loader first
+// tries "<file>.avx2" and, for a library it does not take for a plugin, "haswell/<name>" beside
+// it, files this check never saw. Whatever lies under either name (even a link to nowhere) is a
+// problem, so that the loader can only ever open the file that was checked.
 QString moduleFileProblem(const QString& path);
 
 }  // namespace vornaxel::promo

@@ -64,7 +64,8 @@ void PromotionRefresh::refresh() {
   }
   if (!downloads_) {
     downloads_ = openDownloads();
-    settingsDownload_ = downloads_->makeDownload([this](const DownloadResult&) { settingsEnded(); });
+    settingsDownload_ =
+        downloads_->makeDownload([this](const DownloadResult&) { settingsEnded(); });
     pictureDownload_ =
         downloads_->makeDownload([this](const DownloadResult& result) { bannerEnded(result.ok); });
   }

@@ -234,26 +234,120 @@ TEST(NetworkModule, DamagedOrForeignModuleIsRefusedBeforeItIsOpened) {
   EXPECT_TRUE(site.requests().isEmpty());
 }
 
-// Only the module's own file is handed to the loader: a damaged file of the same name in a
-// folder beside it, where a loader might look first for a processor-specific build, is never
-// opened.
+// Only the checked file is handed to the loader. Folders where the system loader looks for a
+// processor-specific build of a library it searches by name (x86_64/, tls/, glibc-hwcaps/) are
+// never searched for a path. Qt's plugin loader, though, on a processor with AVX2, first tries
+// "<file>.avx2", and "haswell/<name>" for a library it does not take for a plugin: anything
+// under either name turns the module down, and the other file is never opened.
 TEST(NetworkModule, OnlyTheModulesOwnFileIsLoaded) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("libvornaxel-network.so"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(VORNAXEL_NETWORK_MODULE), path));
-  for (const char* folder : {"haswell", "x86_64", "tls", "glibc-hwcaps/x86-64-v3"}) {
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8(folder)));
-    writeFile(dir.filePath(QString::fromUtf8(folder) + "/libvornaxel-network.so"),
-              builtModule().left(200));
-  }
   testing::TestSite site;
   site.put("a.txt", "module body");
-  auto downloads = openNetworkModule(path);
-  EXPECT_TRUE(isMapped(path));
-  EXPECT_TRUE(downloadWith(*downloads, site.url("a.txt"), dir.filePath("a.txt")).ok);
+  const QByteArray cut = builtModule().left(200);
+  {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("libvornaxel-network.so"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNAXEL_NETWORK_MODULE), path));
+    for (const char* folder : {"x86_64", "tls", "glibc-hwcaps/x86-64-v3"}) {
+      ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8(folder)));
+      writeFile(dir.filePath(QString::fromUtf8(folder) + "/libvornaxel-network.so"), cut);
+    }
+    auto downloads = openNetworkModule(path);
+    EXPECT_TRUE(isMapped(path));
+    EXPECT_TRUE(downloadWith(*downloads, site.url("a.txt"), dir.filePath("a.txt")).ok);
+  }
+  for (const char* variant : {"libvornaxel-network.so.avx2", "haswell/libvornaxel-network.so"}) {
+    SCOPED_TRACE(variant);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("libvornaxel-network.so"));
+    const QString decoy = dir.filePath(QString::fromUtf8(variant));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNAXEL_NETWORK_MODULE), path));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(decoy).path()));
+    writeFile(decoy, cut);
+    Warnings warnings;
+    auto downloads = openNetworkModule(path);
+    EXPECT_FALSE(isMapped(path));
+    EXPECT_FALSE(isMapped(decoy));
+    ASSERT_EQ(warnings.texts().size(), 1);
+    EXPECT_TRUE(warnings.texts().front().contains("variant"))
+        << warnings.texts().front().toStdString();
+    EXPECT_TRUE(warnings.texts().front().contains(decoy)) << warnings.texts().front().toStdString();
+    EXPECT_EQ(downloadWith(*downloads, site.url("a.txt"), dir.filePath("a.txt")).reason,
+              DownloadFailure::NoNetwork);
+  }
+  EXPECT_EQ(site.requests(), QStringList{"/a.txt"});
+}
+
+// Whole libraries for this machine that are no network plugin of this program's: a plain
+// library and plugins of another interface or of another version of it are refused by their
+// metadata, before any of their code runs (they are never mapped); a plugin with the right id
+// that does not offer the interface is refused once loaded. Each says why, and every download
+// then fails without asking the site.
+TEST(NetworkModule, LibraryThatIsNoPluginOfThisInterfaceAndVersionIsRefused) {
+  const struct {
+    const char* what;
+    const char* file;
+    const char* reason;
+    bool runs;
+  } cases[] = {
+      {"a plain library", VORNAXEL_PLAIN_LIBRARY, "not a Qt plugin", false},
+      {"an older plugin", VORNAXEL_OLDER_PLUGIN,
+       "an older plugin: its interface is org.vornaxel.Downloads/1, this program needs "
+       "org.vornaxel.Downloads/2",
+       false},
+      {"a plugin of another interface", VORNAXEL_FOREIGN_PLUGIN,
+       "not a downloads plugin: its interface is org.example.Codecs/2", false},
+      {"a plugin without the interface", VORNAXEL_IMPOSTOR_PLUGIN,
+       "the plugin does not offer its interface", true},
+  };
+  testing::TestSite site;
+  site.put("a.txt", "new");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("libvornaxel-network.so"));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(c.file), path));
+    Warnings warnings;
+    auto downloads = openNetworkModule(path);
+    EXPECT_EQ(isMapped(path), c.runs);
+    ASSERT_EQ(warnings.texts().size(), 1);
+    EXPECT_EQ(warnings.texts().front().toStdString(),
+              ("Downloads are off: " + path + ": " + c.reason).toStdString());
+    const DownloadResult result =
+        downloadWith(*downloads, site.url("a.txt"), dir.filePath("a.txt"));
+    EXPECT_EQ(result.reason, DownloadFailure::NoNetwork);
+    EXPECT_EQ(result.detail.toStdString(), c.reason);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("a.txt")));
+  }
+  EXPECT_TRUE(site.requests().isEmpty());
 }
 
 #endif
+
+TEST(NetworkModule, InterfaceIdsOfOtherVersionsAreToldApart) {
+  const struct {
+    const char* iid;
+    const char* problem;
+  } cases[] = {
+      {"org.vornaxel.Downloads/2", ""},
+      {"", "not a Qt plugin"},
+      {"org.vornaxel.Downloads/1",
+       "an older plugin: its interface is org.vornaxel.Downloads/1, this program needs "
+       "org.vornaxel.Downloads/2"},
+      {"org.vornaxel.Downloads/10",
+       "a newer plugin: its interface is org.vornaxel.Downloads/10, this program needs "
+       "org.vornaxel.Downloads/2"},
+      {"org.vornaxel.Downloads/2b",
+       "a plugin of another version: its interface is org.vornaxel.Downloads/2b, this program "
+       "needs org.vornaxel.Downloads/2"},
+      {"org.vornaxel.Downloads", "not a downloads plugin: its interface is org.vornaxel.Downloads"},
+      {"org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3",
+       "not a downloads plugin: its interface is "
+       "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pluginInterfaceProblem(QString::fromUtf8(c.iid)).toStdString(), c.problem) << c.iid;
+  }
+}
 
 TEST(NetworkModule, DownloadDestroyedBeforeItsFailedEndReportsNothing) {
   auto downloads = openNetworkModule(QStringLiteral("/nonexistent/vornaxel-network"));
