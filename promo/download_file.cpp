@@ -59,8 +59,10 @@ FileDownload::FileDownload(std::shared_ptr<UnansweredHosts> hosts, QObject* pare
     : QObject(parent), hosts_(std::move(hosts)) {
   connectTimer_.setSingleShot(true);
   totalTimer_.setSingleShot(true);
-  connect(&connectTimer_, &QTimer::timeout, this, [this] { timeOut("connect"); });
-  connect(&totalTimer_, &QTimer::timeout, this, [this] { timeOut("total"); });
+  connect(&connectTimer_, &QTimer::timeout, this,
+          [this] { timeOut("connect", limits_.connectTimeoutMs); });
+  connect(&totalTimer_, &QTimer::timeout, this,
+          [this] { timeOut("total", limits_.totalTimeoutMs); });
 }
 
 FileDownload::~FileDownload() {
@@ -188,7 +190,7 @@ void FileDownload::followRedirect(const QUrl& target) {
   ask(target);
 }
 
-void FileDownload::timeOut(const char* limit) {
+void FileDownload::timeOut(const char* limit, long limitMs) {
   if (!running_) {
     return;
   }
@@ -198,9 +200,10 @@ void FileDownload::timeOut(const char* limit) {
     hosts_->note(host);
   }
   dropRequest();
-  end(DownloadResult::failure(DownloadFailure::TimeLimit,
-                              QString::fromLatin1(limit) + QStringLiteral(" limit at ") + host,
-                              status_));
+  end(DownloadResult::failure(
+      DownloadFailure::TimeLimit,
+      QStringLiteral("%1 limit of %2 ms at %3").arg(QLatin1String(limit)).arg(limitMs).arg(host),
+      status_));
 }
 
 DownloadResult FileDownload::storeBody() {

@@ -49,7 +49,7 @@ class FileDownload : public QObject {
   void bodyArrived(const QByteArray& bytes);
   void answerEnded(HttpEnd end, const QString& detail);
   void followRedirect(const QUrl& target);
-  void timeOut(const char* limit);
+  void timeOut(const char* limit, long limitMs);
   void fail(DownloadFailure reason, const QString& detail = {});
   void failSoon(DownloadFailure reason, const QString& detail = {});
   void end(const DownloadResult& result);
