@@ -8,14 +8,17 @@ namespace vornaxel {
 // longer than the pane is cut at its edge.
 class StatusPane : public QLabel {
   Q_OBJECT
-  Q_PROPERTY(QString paneAlign READ paneAlign WRITE setPaneAlign)
+  Q_PROPERTY(Align paneAlign READ paneAlign WRITE setPaneAlign)
 
  public:
+  enum class Align { Left, Right };
+  Q_ENUM(Align)
+
   explicit StatusPane(QWidget* parent = nullptr);
 
-  QString paneAlign() const { return align_; }
-  void setPaneAlign(const QString& align) { align_ = align; }
-  bool dockedRight() const { return align_ == QLatin1String("right"); }
+  Align paneAlign() const { return align_; }
+  void setPaneAlign(Align align) { align_ = align; }
+  bool dockedRight() const { return align_ == Align::Right; }
   // Widens the pane, never narrows it, so that its whole text shows in the current font.
   void growToText();
 
@@ -23,7 +26,7 @@ class StatusPane : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString align_ = QStringLiteral("left");
+  Align align_ = Align::Left;
 };
 
 }  // namespace vornaxel
