@@ -5,11 +5,11 @@
 
 namespace vornaxel {
 
-namespace {
-
-void reportError(QWidget* parent, const QString& message) {
+void showErrorBox(QWidget* parent, const QString& message) {
   QMessageBox::critical(parent, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
 }
+
+namespace {
 
 // Exception messages of ours are UTF-8.
 template <typename Body>
@@ -17,9 +17,9 @@ void catchAndReport(QWidget* parent, Body&& body) {
   try {
     body();
   } catch (const std::exception& e) {
-    reportError(parent, QString::fromUtf8(e.what()));
+    showErrorBox(parent, QString::fromUtf8(e.what()));
   } catch (...) {
-    reportError(parent, QStringLiteral("Unknown error"));
+    showErrorBox(parent, QStringLiteral("Unknown error"));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "app/qt_translations.h"
 #include "app/start_up_stamps.h"
 #include "common/image_of_format.h"
+#include "promo/banner_picture.h"
 #include "skin/embedded_skin.h"
 #include "vornaxel/config.h"
 
@@ -29,6 +30,8 @@ QIcon programIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any picture is read, the command line's and the skin loader's thread's included.
+  vornaxel::promo::limitImageAllocation();
   if (const std::optional<int> exitCode = vornaxel::runCommandLine(argc, argv)) {
     return *exitCode;
   }

@@ -56,17 +56,9 @@ RantWindow::RantWindow(QWidget* parent)
   }
   client_->setGeometry(0, 0, kClientWidth, kClientHeight);
   takeUpSkin();
-  promotion_ = new promo::PromotionRefresh(
-      *ui->headerBanner, *ui->paneBanner,
-      [this](const std::function<void()>& step) {
-        bool done = false;
-        runGuarded(this, [&] {
-          step();
-          done = true;
-        });
-        return done;
-      },
-      this);
+  promotion_ = new promo::PromotionRefresh(*ui->headerBanner, *ui->paneBanner, this);
+  connect(promotion_, &promo::PromotionRefresh::bannerPictureBroken, this,
+          [this](const QString& message) { showErrorBox(this, message); });
   showContactDetails();
   buildRantMenu();
   setTabOrder();

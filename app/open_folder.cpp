@@ -2,17 +2,15 @@
 
 #include <QDesktopServices>
 #include <QProcess>
-#include <QString>
 #include <QUrl>
 
 namespace vornaxel {
 
-void openFolderInFileManager(const std::string& folder) {
-  const QString path = QString::fromLocal8Bit(folder.data(), static_cast<qsizetype>(folder.size()));
+void openFolderInFileManager(const QString& folder) {
 #ifdef Q_OS_WIN
-  QProcess::startDetached(QStringLiteral("explorer.exe"), {path});
+  QProcess::startDetached(QStringLiteral("explorer.exe"), {folder});
 #else
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 #endif
 }
 

@@ -16,12 +16,12 @@ QString fromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string withSeparator(const QString& folder) {
+QString withSeparator(const QString& folder) {
   QString native = QDir::toNativeSeparators(folder);
   if (!native.endsWith(QDir::separator())) {
     native += QDir::separator();
   }
-  return native.toLocal8Bit().toStdString();
+  return native;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ bool isInstalledLayout(const QString& programDir, std::string_view binDir, std::
       .isFile();
 }
 
-std::string folderFor(DataPlace place) {
+QString folderFor(DataPlace place) {
   if (place == DataPlace::BesideProgram) {
     return programFolder();
   }
@@ -59,9 +59,7 @@ std::string folderFor(DataPlace place) {
   return withSeparator(folder);
 }
 
-QString whyFileCannotBeKept(const std::string& folder, std::string_view fileName) {
-  const QString folderPath =
-      QString::fromLocal8Bit(folder.data(), static_cast<qsizetype>(folder.size()));
+QString whyFileCannotBeKept(const QString& folderPath, QAnyStringView fileName) {
   // Without the final separator, which would make a file named like the folder look missing.
   const QFileInfo place(QDir::cleanPath(folderPath));
   if (folderPath.isEmpty() || !place.exists()) {
@@ -74,9 +72,7 @@ QString whyFileCannotBeKept(const std::string& folder, std::string_view fileName
   if (!place.isWritable()) {
     return QStringLiteral("the folder %1 cannot be written").arg(folderPath);
   }
-  const QFileInfo file(QDir(folderPath)
-                           .filePath(QString::fromLocal8Bit(
-                               fileName.data(), static_cast<qsizetype>(fileName.size()))));
+  const QFileInfo file(QDir(folderPath).filePath(fileName.toString()));
   if (file.exists() || file.isSymLink()) {
     if (!file.isFile()) {
       return QStringLiteral("%1 is not a file").arg(file.filePath());
@@ -88,7 +84,7 @@ QString whyFileCannotBeKept(const std::string& folder, std::string_view fileName
   return {};
 }
 
-std::string dataFolder() {
+QString dataFolder() {
   const QString programDir = QCoreApplication::applicationDirPath();
   ProgramSite site;
   site.installedLayout = isInstalledLayout(programDir, config::kInstallBinDir,

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
-#include <string>
 #include <string_view>
 
 namespace vornaxel {
@@ -27,18 +27,18 @@ DataPlace chooseDataPlace(const ProgramSite& site);
 bool isInstalledLayout(const QString& programDir, std::string_view binDir, std::string_view dataDir,
                        std::string_view applicationId);
 
-// The folder for `place`, ending with the separator, local 8-bit. The per-user folder is the
-// application's data folder under the user's home; it is created when missing.
-std::string folderFor(DataPlace place);
+// The folder for `place`, ending with the separator. The per-user folder is the application's
+// data folder under the user's home; it is created when missing.
+QString folderFor(DataPlace place);
 
-// Why a file named `fileName` cannot be written into `folder` (local 8-bit, as folderFor gives
-// it), or an empty text when it can: the folder must be a folder this process may create files
+// Why a file named `fileName` cannot be written into `folder` (as folderFor gives it), or an
+// empty text when it can: the folder must be a folder this process may create files
 // in, and the name free or taken by a regular file it may replace. Nothing is opened or created
 // to find out, so a FIFO under the name never blocks.
-QString whyFileCannotBeKept(const std::string& folder, std::string_view fileName);
+QString whyFileCannotBeKept(const QString& folder, QAnyStringView fileName);
 
 // The running program's data folder: decided once from its own folder and the build's
 // install layout.
-std::string dataFolder();
+QString dataFolder();
 
 }  // namespace vornaxel

@@ -5,7 +5,7 @@
 
 namespace vornaxel {
 
-std::string programFolder() {
+QString programFolder() {
   QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
   if (folder.isEmpty()) {
     return {};
@@ -13,7 +13,7 @@ std::string programFolder() {
   if (!folder.endsWith(QDir::separator())) {
     folder += QDir::separator();
   }
-  return folder.toLocal8Bit().toStdString();
+  return folder;
 }
 
 }  // namespace vornaxel

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
 namespace vornaxel {
 
-// The folder of the running executable, ending with the path separator. Local 8-bit path.
+// The folder of the running executable, ending with the path separator.
 // A portable copy keeps its files there; common/data_folder decides.
-std::string programFolder();
+QString programFolder();
 
 }  // namespace vornaxel

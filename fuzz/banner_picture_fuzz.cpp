@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "common/local_path.h"
 #include "promo/banner_picture.h"
 
 using namespace vornaxel;
@@ -36,6 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The image reader plugins and the animation's pixmaps need the application (offscreen).
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QGuiApplication app(*argc, *argv);
+  limitImageAllocation();
   folder = new QTemporaryDir;
   return 0;
 }
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   try {
-    BannerPicture picture = loadBannerPicture(toLocalPath(path));
+    BannerPicture picture = loadBannerPicture(path);
     if (!withinCaps(picture.still.size())) std::abort();
     qint64 animationBytes = 0;
     for (const AnimationFrame& frame : picture.frames) {

@@ -1,5 +1,6 @@
 // Writes the fuzzer's seed corpus into the folder given: small hand-made skins and the
 // embedded one, each as container, inflated image and text.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: write_seeds FOLDER\n");
     return 2;
   }
-  QDir dir(QString::fromLocal8Bit(argv[1]));
+  // The folder as the system passed it, whatever the code page.
+  const QCoreApplication app(argc, argv);
+  QDir dir(QCoreApplication::arguments().at(1));
   if (!dir.mkpath(".")) return 1;
   writeSkin(dir, "small", test::smallSkinContainer());
 

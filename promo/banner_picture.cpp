@@ -13,7 +13,6 @@
 #include <cerrno>
 #endif
 
-#include "common/local_path.h"
 #include "promo/settings_file.h"
 #include "vornaxel/config.h"
 
@@ -78,7 +77,7 @@ bool withinCaps(const QSize& size) {
 // program stored, and is refused from its size. Anything but a regular file is refused before
 // it is read, and opened, if at all, without waiting: opening a FIFO for reading blocks until
 // a writer comes, and a device may never end.
-QByteArray readPictureFile(const std::string& file, const QString& path) {
+QByteArray readPictureFile(const QString& path) {
   if (const QFileInfo info(path); info.exists() && !info.isFile()) {
     failNotAFile(path);
   }
@@ -86,7 +85,8 @@ QByteArray readPictureFile(const std::string& file, const QString& path) {
 #ifdef Q_OS_UNIX
   // The entry may change between the look above and the open: the open does not wait, and the
   // descriptor is what is checked.
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int descriptor =
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
     fail(path, qt_error_string(errno));
   }
@@ -231,23 +231,21 @@ bool jpegReachesItsEnd(const QByteArray& data) {
 
 }  // namespace
 
-BannerPicture loadBannerPicture(const std::string& file) {
-  const QString path = fromLocalPath(file);
-  const QByteArray extension = QByteArray::fromStdString(fileNameExtension(file)).toLower();
-  const QByteArray format = readerFormatFor(extension.mid(1));
+BannerPicture loadBannerPicture(const QString& path) {
+  const QString extension = pathExtension(path).toLower();
+  const QByteArray format = readerFormatFor(extension.mid(1).toUtf8());
   if (format.isEmpty()) {
-    fail(path, QStringLiteral("不支持的图片类型“%1”").arg(QString::fromLocal8Bit(extension)));
+    fail(path, QStringLiteral("不支持的图片类型“%1”").arg(extension));
   }
   if (!QImageReader::supportedImageFormats().contains(format)) {
     fail(path, QStringLiteral("本平台无法读取 %1 图片").arg(QString::fromLatin1(format)));
   }
 
-  const QByteArray data = readPictureFile(file, path);
+  const QByteArray data = readPictureFile(path);
 
   QBuffer probeData;
   probeData.setData(data);
   probeData.open(QIODevice::ReadOnly);
-  QImageReader::setAllocationLimit(kBannerPictureMaxDecodeMb);
   QImageReader reader(&probeData, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
@@ -271,7 +269,8 @@ BannerPicture loadBannerPicture(const std::string& file) {
   if (frames < 0 || (format == "jpeg" && !jpegReachesItsEnd(data))) {
     failCut(path, format);
   }
-  // A header the reader could not size beforehand still decodes under the allocation limit.
+  // A header the reader could not size beforehand still decodes under the allocation limit
+  // (limitImageAllocation).
   if (!withinCaps(first.size())) {
     failTooLarge(path, first.size());
   }
@@ -310,9 +309,9 @@ BannerPicture loadBannerPicture(const std::string& file) {
   return picture;
 }
 
-bool bannerPictureIsUsable(const std::string& file) {
+bool bannerPictureIsUsable(const QString& path) {
   try {
-    loadBannerPicture(file);
+    loadBannerPicture(path);
     return true;
   } catch (const BannerLoadError&) {
     return false;

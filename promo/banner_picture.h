@@ -5,8 +5,9 @@
 // that does not load, whatever its name says.
 
 #include <QImage>
+#include <QImageReader>
+#include <QString>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "promo/frame_animation.h"
@@ -25,20 +26,25 @@ class BannerLoadError : public std::runtime_error {
 inline constexpr int kBannerPictureMaxSide = 4096;
 inline constexpr int kBannerPictureMaxDecodeMb = 64;
 
+// Qt's image readers refuse, process-wide, any picture whose decoding would need more memory
+// than one banner frame may take, so that a picture whose size its header does not tell is
+// still bounded. Called once at start, before any picture is read.
+inline void limitImageAllocation() { QImageReader::setAllocationLimit(kBannerPictureMaxDecodeMb); }
+
 struct BannerPicture {
   QImage still;                        // set when the picture shows still
   std::vector<AnimationFrame> frames;  // set instead for a GIF of several frames, all decoded
 };
 
-// `file` is a local 8-bit path. Extensions, without regard to case: bmp, ico, emf, wmf, gif,
+// Extensions, without regard to case: bmp, ico, emf, wmf, gif,
 // jpg, jpeg. Throws BannerLoadError for any other extension, for a format this platform has no
 // reader for (emf, wmf here), for a file that is not a regular file or is larger than a
 // picture download may be (refused before it is read), for a picture beyond the caps above, for
 // content that does not decode as the extension says and for a GIF or JPEG cut short.
-BannerPicture loadBannerPicture(const std::string& file);
+BannerPicture loadBannerPicture(const QString& path);
 
-// True when loadBannerPicture would load `file`: the check a downloaded picture passes before
+// True when loadBannerPicture would load `path`: the check a downloaded picture passes before
 // it replaces the cached copy.
-bool bannerPictureIsUsable(const std::string& file);
+bool bannerPictureIsUsable(const QString& path);
 
 }  // namespace vornaxel::promo

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "common/gbk_text.h"
-#include "common/local_path.h"
 #include "promo/settings_file.h"
 
 namespace vornaxel::promo {
@@ -14,7 +13,7 @@ namespace {
 
 // Only a regular file (or a link to one) is a cached picture: a folder, FIFO or device in its
 // place is no picture at all, never opened (a FIFO's open would wait for a writer).
-bool isFile(const std::string& path) { return QFileInfo(fromLocalPath(path)).isFile(); }
+bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
 
 void showPicture(LinkImage& banner, BannerPicture picture) {
   if (!picture.frames.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "promo/banner_picture.h"
@@ -13,12 +14,12 @@ namespace vornaxel::promo {
 inline constexpr int kBannerHeight = 48;
 
 // A banner's addresses from the settings file: its picture under productCode + "path" and
-// `keyName`, its click address under productCode + "link", and where the picture is cached in
-// the program folder.
+// `keyName`, its click address under productCode + "link" (both GBK text, as the file holds
+// them), and where the picture is cached in the data folder.
 struct BannerAddresses {
   std::string picture;
   std::string click;
-  std::string cacheFile;
+  QString cacheFile;
 };
 
 // Filling a banner takes two steps around the download of its picture into cacheFile.

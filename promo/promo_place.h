@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 namespace vornaxel::promo {
@@ -7,7 +8,7 @@ namespace vornaxel::promo {
 // Where the promotion side reads and writes.
 struct PromoPlace {
   std::string siteBaseAddress;    // ends with "/"
-  std::string dataFolder;         // ends with the separator; local 8-bit
+  QString dataFolder;             // ends with the separator
   static PromoPlace fromBuild();  // the built-in site and the data folder
 };
 

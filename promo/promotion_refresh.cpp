@@ -20,12 +20,9 @@ const char* const kBannerKeys[] = {"fname1", "fname2"};
 
 }  // namespace
 
-PromotionRefresh::PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanner, Guard guard,
+PromotionRefresh::PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanner,
                                    QObject* parent)
-    : QObject(parent),
-      banners_{&headerBanner, &paneBanner},
-      guard_(std::move(guard)),
-      place_(PromoPlace::fromBuild()) {
+    : QObject(parent), banners_{&headerBanner, &paneBanner}, place_(PromoPlace::fromBuild()) {
   // A download left running at exit would leave its temporary file behind.
   if (QCoreApplication::instance() != nullptr) {
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
@@ -89,7 +86,7 @@ void PromotionRefresh::showWithoutDownloads() {
       }
       const BannerAddresses addresses =
           beginBanner(*banner, settings_, kBannerKeys[index], kProductCode, place_);
-      shown = guard_([&] { finishBanner(*banner, addresses, place_); });
+      shown = finishShowing(index, addresses);
     }
     bannersLoaded_ = shown;
   }
@@ -121,9 +118,7 @@ void PromotionRefresh::startBanner(std::size_t index) {
 }
 
 void PromotionRefresh::bannerEnded(bool /*downloaded*/) {
-  LinkImage* banner = banners_[bannerIndex_];
-  const bool shown =
-      banner != nullptr && guard_([&] { finishBanner(*banner, addresses_, place_); });
+  const bool shown = banners_[bannerIndex_] != nullptr && finishShowing(bannerIndex_, addresses_);
   if (shown && bannerIndex_ + 1 < std::size(banners_)) {
     startBanner(bannerIndex_ + 1);
   } else {
@@ -131,6 +126,17 @@ void PromotionRefresh::bannerEnded(bool /*downloaded*/) {
     bannersLoaded_ = shown;
   }
   reportIfSettled();
+}
+
+bool PromotionRefresh::finishShowing(std::size_t index, const BannerAddresses& addresses) {
+  try {
+    finishBanner(*banners_[index], addresses, place_);
+    return true;
+  } catch (const std::exception& error) {
+    // Our messages are UTF-8.
+    emit bannerPictureBroken(QString::fromUtf8(error.what()));
+    return false;
+  }
 }
 
 void PromotionRefresh::reportIfSettled() {

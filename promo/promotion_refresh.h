@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 #include "promo/download.h"
@@ -20,7 +19,8 @@ namespace vornaxel::promo {
 // the settings file is downloaded at every showing; at the first, once that download has
 // ended either way, each banner in turn reads its addresses and downloads its picture, then
 // shows the new picture, else the cached copy, else the fallback. A banner whose picture
-// cannot be loaded stops the turn, and the next showing tries again. When the data folder
+// cannot be loaded is reported by bannerPictureBroken and stops the turn; the next showing
+// tries again. When the data folder
 // cannot take the files (not a folder, not writable, the settings file's name taken by a
 // folder, FIFO or read-only file), nothing is downloaded: the banners show the cached
 // copies, else the fallback, on the next turn of the event loop.
@@ -33,11 +33,7 @@ class PromotionRefresh : public QObject {
   Q_OBJECT
 
  public:
-  // Runs one step that may throw; false when it did (and the error has been shown).
-  using Guard = std::function<bool(const std::function<void()>& step)>;
-
-  PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanner, Guard guard,
-                   QObject* parent = nullptr);
+  PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanner, QObject* parent = nullptr);
   ~PromotionRefresh() override;
 
   void setPlace(const PromoPlace& place) { place_ = place; }
@@ -50,6 +46,10 @@ class PromotionRefresh : public QObject {
  signals:
   // Every download this object started has ended and its outcome is shown.
   void settled();
+  // A banner's picture is there but cannot be shown (not loadable, cut short, too large), at the
+  // moment it would have been shown; `message` names the file and the reason. The banner is
+  // left as it was.
+  void bannerPictureBroken(const QString& message);
 
  private:
   void showWithoutDownloads();
@@ -58,9 +58,10 @@ class PromotionRefresh : public QObject {
   void bannerEnded(bool downloaded);
   void stop();
   void reportIfSettled();
+  // finishBanner for the banner at `index`; false when its picture was reported broken.
+  bool finishShowing(std::size_t index, const BannerAddresses& addresses);
 
   QPointer<LinkImage> banners_[2];
-  Guard guard_;
   PromoPlace place_;
   std::unique_ptr<Downloads> downloads_;
   std::unique_ptr<Download> settingsDownload_;

@@ -7,7 +7,6 @@
 #include "common/checked_save_file.h"
 #include "common/ini_document.h"
 #include "common/local_file_read.h"
-#include "common/local_path.h"
 #include "promo/settings_codec.h"
 #include "promo/settings_text.h"
 #include "vornaxel/config.h"
@@ -41,7 +40,7 @@ constexpr int kWriterWaitMs = 20000;
 
 }  // namespace
 
-void writeSetting(const std::string& iniFile, const std::string& section, const std::string& key,
+void writeSetting(const QString& path, const std::string& section, const std::string& key,
                   const std::string& value) {
   if (auto reason = unholdableSectionName(section)) {
     throw SettingsNameError(*reason);
@@ -49,7 +48,6 @@ void writeSetting(const std::string& iniFile, const std::string& section, const 
   if (auto reason = unholdableKeyName(key)) {
     throw SettingsNameError(*reason);
   }
-  const QString path = fromLocalPath(iniFile);
   const auto failure = [&](const std::string& what) {
     return SettingsWriteError(what + " \"" + utf8Path(path) + "\"");
   };
@@ -89,10 +87,10 @@ void writeSetting(const std::string& iniFile, const std::string& section, const 
   }
 }
 
-SettingsFile SettingsFile::load(const std::string& iniFile) {
+SettingsFile SettingsFile::load(const QString& iniFile) {
   auto ini = std::make_shared<IniDocument>();
   SettingsFile file;
-  if (loadIni(*ini, fromLocalPath(iniFile)) == Load::Loaded) {
+  if (loadIni(*ini, iniFile) == Load::Loaded) {
     file.ini_ = std::move(ini);
   }
   return file;
@@ -123,12 +121,12 @@ std::optional<std::string> SettingsFile::find(const std::string& section,
   return unscrambleValue(stored, config::kScrambleKey);
 }
 
-std::string readSetting(const std::string& iniFile, const std::string& section,
+std::string readSetting(const QString& iniFile, const std::string& section,
                         const std::string& key) {
   return SettingsFile::load(iniFile).read(section, key);
 }
 
-std::optional<std::string> findSetting(const std::string& iniFile, const std::string& section,
+std::optional<std::string> findSetting(const QString& iniFile, const std::string& section,
                                        const std::string& key) {
   return SettingsFile::load(iniFile).find(section, key);
 }

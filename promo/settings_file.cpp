@@ -4,9 +4,7 @@
 
 namespace vornaxel::promo {
 
-std::string settingsFilePath(const PromoPlace& place) {
-  return place.dataFolder + std::string(kSettingsFileName);
-}
+QString settingsFilePath(const PromoPlace& place) { return place.dataFolder + kSettingsFileName; }
 
 std::string settingsFileAddress(const std::string& productCode, const PromoPlace& place) {
   return place.siteBaseAddress + productCode + ".rar";
@@ -26,9 +24,21 @@ std::string fileNameExtension(std::string_view name) {
   return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
 }
 
-std::string bannerCachePath(const PromoPlace& place, std::string_view keyName,
-                            std::string_view pictureAddress) {
-  return place.dataFolder + std::string(keyName) + fileNameExtension(pictureAddress);
+QString pathExtension(const QString& path) {
+  qsizetype dot = -1;
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    if (path[i] == QLatin1Char('.')) {
+      dot = i;
+    } else if (path[i] == QLatin1Char('\\') || path[i] == QLatin1Char(':')) {
+      dot = -1;
+    }
+  }
+  return dot < 0 ? QString() : path.mid(dot);
+}
+
+QString bannerCachePath(const PromoPlace& place, std::string_view keyName,
+                        std::string_view pictureAddress) {
+  return place.dataFolder + fromGbk(keyName) + fromGbk(fileNameExtension(pictureAddress));
 }
 
 }  // namespace vornaxel::promo

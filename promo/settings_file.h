@@ -3,6 +3,8 @@
 // The maker's settings file: downloaded from the site at every showing of the window and
 // kept beside the program, and the names derived from it.
 
+#include <QLatin1StringView>
+#include <QString>
 #include <string>
 #include <string_view>
 
@@ -10,14 +12,14 @@
 
 namespace vornaxel::promo {
 
-inline constexpr std::string_view kSettingsFileName = "SetConfig.ini";
+inline constexpr QLatin1StringView kSettingsFileName("SetConfig.ini");
 
 // Names the remote settings file (product code + ".rar") and prefixes its sections
 // (product code + "path", + "link").
 inline constexpr char kProductCode[] = "qzv";
 
-// Local path of the settings file in the data folder.
-std::string settingsFilePath(const PromoPlace& place);
+// Path of the settings file in the data folder.
+QString settingsFilePath(const PromoPlace& place);
 
 // Where the settings file is downloaded from: SiteBaseAddress + productCode + ".rar".
 std::string settingsFileAddress(const std::string& productCode, const PromoPlace& place);
@@ -26,9 +28,12 @@ std::string settingsFileAddress(const std::string& productCode, const PromoPlace
 // "\" or ":" follows that "."; otherwise empty. A "/" does not stop it.
 std::string fileNameExtension(std::string_view name);
 
+// The same rule for a path the program holds.
+QString pathExtension(const QString& path);
+
 // Where a banner's picture is cached: data folder + key name + the picture address's
-// extension.
-std::string bannerCachePath(const PromoPlace& place, std::string_view keyName,
-                            std::string_view pictureAddress);
+// extension (GBK text, as the settings file holds them).
+QString bannerCachePath(const PromoPlace& place, std::string_view keyName,
+                        std::string_view pictureAddress);
 
 }  // namespace vornaxel::promo

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Vornaxel"));
+  const QStringList arguments = QCoreApplication::arguments();
+  QLabel label(arguments.size() > 1 ? arguments[1] : QStringLiteral("Vornaxel"));
   label.resize(601, 562);
   vornaxel::stampStartUp(&label);
   label.show();

@@ -54,7 +54,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     window = std::make_unique<RantWindow>();
     // Nothing listens there, so every showing falls back at once and writes only here.
-    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path().toStdString() + "/"});
+    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path() + "/"});
     memo = child<SkinMemo>("rantPane");
     gender = child<SkinRadioGroup>("genderGroup");
   }
@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, FolderButtonIsHiddenFromTheMouseButAnswersSpace) {
   QTest::keyClick(child<QWidget>("openFolderButton"), Qt::Key_Space);
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(catcher.urls.size(), 1);
-  EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(QString::fromStdString(dataFolder())));
+  EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(dataFolder()));
 }
 
 TEST_F(MainWindowTest, WideningMovesTheRightHandPartsOnly) {

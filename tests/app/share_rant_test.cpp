@@ -33,7 +33,7 @@ class ShareRantTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<RantWindow>();
-    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path().toStdString() + "/"});
+    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path() + "/"});
     memo = window->findChild<SkinMemo*>(QStringLiteral("rantPane"));
     ASSERT_NE(memo, nullptr);
     window->show();

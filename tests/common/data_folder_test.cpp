@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -76,13 +77,35 @@ TEST(DataFolder, RecognisesTheInstallLayoutUnderAnyPrefix) {
 
 TEST(DataFolder, FoldersEndWithTheSeparatorAndThePerUserOneExists) {
   QStandardPaths::setTestModeEnabled(true);
-  const std::string perUser = folderFor(DataPlace::PerUser);
+  const QString perUser = folderFor(DataPlace::PerUser);
   QStandardPaths::setTestModeEnabled(false);
-  ASSERT_FALSE(perUser.empty());
-  EXPECT_EQ(perUser.back(), '/');
-  EXPECT_TRUE(QDir(QString::fromLocal8Bit(perUser.c_str())).exists());
+  ASSERT_FALSE(perUser.isEmpty());
+  EXPECT_TRUE(perUser.endsWith('/'));
+  EXPECT_TRUE(QDir(perUser).exists());
   EXPECT_NE(perUser, programFolder());
   EXPECT_EQ(folderFor(DataPlace::BesideProgram), programFolder());
+}
+
+// A user's data folder named in characters no ANSI code page holds comes back whole, is made,
+// and takes the settings file.
+TEST(DataFolder, PerUserFolderNamedOutsideAnyCodePage) {
+  QTemporaryDir home;
+  const QString dataHome = home.filePath(QString::fromUtf8("数据😀"));
+  const std::optional<QByteArray> saved = qEnvironmentVariableIsSet("XDG_DATA_HOME")
+                                              ? std::optional(qgetenv("XDG_DATA_HOME"))
+                                              : std::nullopt;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+  const QString perUser = folderFor(DataPlace::PerUser);
+  if (saved) {
+    qputenv("XDG_DATA_HOME", *saved);
+  } else {
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  EXPECT_TRUE(perUser.startsWith(dataHome + '/')) << perUser.toStdString();
+  EXPECT_TRUE(perUser.endsWith('/'));
+  EXPECT_TRUE(QDir(perUser).exists());
+  EXPECT_TRUE(whyFileCannotBeKept(perUser, "SetConfig.ini").isEmpty());
 }
 
 TEST(DataFolder, TheTestProgramInTheBuildTreeIsAPortableCopy) {
@@ -157,10 +180,11 @@ TEST(DataFolder, TellsWhenAFileCannotBeKeptInTheFolder) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QTemporaryDir root;
+    // Named in characters no ANSI code page holds: the reason names the folder whole.
+    QTemporaryDir root(QDir::tempPath() + QString::fromUtf8("/数据😀-XXXXXX"));
+    ASSERT_TRUE(root.isValid());
     const QString folder = c.make(root.path());
-    const QString reason =
-        whyFileCannotBeKept(QFile::encodeName(folder + "/").toStdString(), "SetConfig.ini");
+    const QString reason = whyFileCannotBeKept(folder + "/", "SetConfig.ini");
     if (c.reason == nullptr) {
       EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
     } else {

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "common/local_path.h"
 #include "encoded_picture.h"
 #include "promo/load_banner.h"
 #include "promo/setting_access.h"
@@ -112,11 +111,11 @@ qint64 peakResidentKb() {
 
 class BannerPictureTest : public ::testing::Test {
  protected:
-  std::string put(const QString& name, const QByteArray& bytes) {
+  QString put(const QString& name, const QByteArray& bytes) {
     QFile file(folder_.filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-    return toLocalPath(file.fileName());
+    return file.fileName();
   }
   QTemporaryDir folder_;
 };
@@ -139,12 +138,12 @@ TEST_F(BannerPictureTest, PicturesBeyondTheCapsAreBrokenPictures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string file = put(c.file, c.bytes);
+    const QString file = put(c.file, c.bytes);
     try {
       loadBannerPicture(file);
       ADD_FAILURE() << "loaded";
     } catch (const BannerLoadError& error) {
-      EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+      EXPECT_TRUE(QString::fromUtf8(error.what()).contains(file)) << error.what();
     }
   }
 }
@@ -162,7 +161,7 @@ TEST_F(BannerPictureTest, PictureJustInsideBothCapsLoads) {
 
 TEST_F(BannerPictureTest, BrokenCachedPictureStillRaisesTheError) {
   // No site to download from, so the cached copy is what loads.
-  const PromoPlace place{"http://127.0.0.1:1/", toLocalPath(folder_.path() + "/")};
+  const PromoPlace place{"http://127.0.0.1:1/", folder_.path() + "/"};
   writeSetting(settingsFilePath(place), "qzvpath", "fname1", "http://127.0.0.1:1/top.gif");
   put("fname1.gif", fixtureBytes("wide-canvas.gif"));
   LinkImage banner;
@@ -170,6 +169,37 @@ TEST_F(BannerPictureTest, BrokenCachedPictureStillRaisesTheError) {
                                                 "fname1", kProductCode, place);
   EXPECT_THROW(finishBanner(banner, addresses, place), BannerLoadError);
   EXPECT_FALSE(banner.hasPicture());
+}
+
+// A data folder named in characters no ANSI code page holds: the banners' pictures cached
+// there load, and a broken one is named whole.
+TEST_F(BannerPictureTest, CachedPicturesInAFolderNamedOutsideAnyCodePage) {
+  const QString name = QString::fromUtf8("数据😀");
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(name));
+  const PromoPlace place{"http://127.0.0.1:1/", folder_.filePath(name) + "/"};
+  const QString settings = settingsFilePath(place);
+  writeSetting(settings, "qzvpath", "fname1", "http://127.0.0.1:1/top.gif");
+  writeSetting(settings, "qzvlink", "fname1", "http://maker.example/1");
+  writeSetting(settings, "qzvpath", "fname2", "http://127.0.0.1:1/memo.jpg");
+  put(name + "/fname1.gif", fixtureBytes("animated.gif"));
+  const QString broken = put(name + "/fname2.jpg", fixtureBytes("still.gif"));
+
+  const SettingsFile loaded = SettingsFile::load(settings);
+  LinkImage header;
+  const BannerAddresses top = beginBanner(header, loaded, "fname1", kProductCode, place);
+  EXPECT_EQ(top.cacheFile, folder_.filePath(name + "/fname1.gif"));
+  finishBanner(header, top, place);
+  EXPECT_NE(header.animation(), nullptr);
+  EXPECT_EQ(header.url(), "http://maker.example/1");
+
+  LinkImage pane;
+  const BannerAddresses memo = beginBanner(pane, loaded, "fname2", kProductCode, place);
+  try {
+    finishBanner(pane, memo, place);
+    ADD_FAILURE() << "loaded";
+  } catch (const BannerLoadError& error) {
+    EXPECT_TRUE(QString::fromUtf8(error.what()).contains(broken)) << error.what();
+  }
 }
 
 // Qt's readers show a cut GIF or JPEG as far as it goes; as a banner it is a broken picture.
@@ -197,7 +227,7 @@ TEST_F(BannerPictureTest, PicturesCutShortAreBroken) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string file = put(c.file, c.bytes);
+    const QString file = put(c.file, c.bytes);
     EXPECT_FALSE(bannerPictureIsUsable(file));
     EXPECT_THROW(loadBannerPicture(file), BannerLoadError);
   }
@@ -222,7 +252,7 @@ TEST_F(BannerPictureTest, WholePicturesLoadWhateverFollowsTheirEnd) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string file = put(c.file, c.bytes);
+    const QString file = put(c.file, c.bytes);
     try {
       const BannerPicture picture = loadBannerPicture(file);
       EXPECT_EQ(picture.frames.size(), c.frames);
@@ -236,16 +266,16 @@ TEST_F(BannerPictureTest, WholePicturesLoadWhateverFollowsTheirEnd) {
 // A cached picture is held to the cap its download had, and is refused from its size.
 TEST_F(BannerPictureTest, CachedFileOverThePictureCapIsRefusedUnread) {
   const QByteArray still = fixtureBytes("still.gif");
-  const std::string atCap = put("fname1.gif", still);
-  ASSERT_TRUE(QFile::resize(fromLocalPath(atCap), config::kMaxPictureBytes));
+  const QString atCap = put("fname1.gif", still);
+  ASSERT_TRUE(QFile::resize(atCap, config::kMaxPictureBytes));
   EXPECT_TRUE(bannerPictureIsUsable(atCap)) << "zeros after the trailer, up to the cap";
-  const std::string overCap = put("fname2.gif", still);
-  ASSERT_TRUE(QFile::resize(fromLocalPath(overCap), config::kMaxPictureBytes + 1));
+  const QString overCap = put("fname2.gif", still);
+  ASSERT_TRUE(QFile::resize(overCap, config::kMaxPictureBytes + 1));
   EXPECT_FALSE(bannerPictureIsUsable(overCap));
 
   // A sparse gigabyte: reading it whole would raise the peak by as much.
-  const std::string huge = put("fname3.gif", still);
-  ASSERT_TRUE(QFile::resize(fromLocalPath(huge), qint64(1) << 30));
+  const QString huge = put("fname3.gif", still);
+  ASSERT_TRUE(QFile::resize(huge, qint64(1) << 30));
   EXPECT_TRUE(resetPeakResident());
   const qint64 peakBefore = peakResidentKb();
   ASSERT_GT(peakBefore, 0);
@@ -253,7 +283,7 @@ TEST_F(BannerPictureTest, CachedFileOverThePictureCapIsRefusedUnread) {
     loadBannerPicture(huge);
     ADD_FAILURE() << "loaded";
   } catch (const BannerLoadError& error) {
-    EXPECT_NE(std::string(error.what()).find(huge), std::string::npos) << error.what();
+    EXPECT_TRUE(QString::fromUtf8(error.what()).contains(huge)) << error.what();
   }
   EXPECT_LT(peakResidentKb() - peakBefore, 64 * 1024);
 }
@@ -267,7 +297,7 @@ TEST_F(BannerPictureTest, EntriesThatAreNoFilesAreRefusedWithoutBeingRead) {
   ASSERT_TRUE(QFile::link(folder_.filePath("fifo.gif"), folder_.filePath("to-fifo.jpg")));
   for (const char* name : {"fifo.gif", "folder.gif", "device.gif", "to-fifo.jpg"}) {
     SCOPED_TRACE(name);
-    const std::string file = toLocalPath(folder_.filePath(name));
+    const QString file = folder_.filePath(name);
     EXPECT_FALSE(bannerPictureIsUsable(file));
     EXPECT_THROW(loadBannerPicture(file), BannerLoadError);
   }

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include "common/local_path.h"
 #include "promo/banner_picture.h"
 #include "promo/web_address.h"
 #include "test_site.h"
@@ -142,7 +141,7 @@ TEST(LinkImage, AnimationKeepsLoopingOnFramesDecodedOnce) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(once);
   file.close();
-  promo::BannerPicture picture = promo::loadBannerPicture(toLocalPath(file.fileName()));
+  promo::BannerPicture picture = promo::loadBannerPicture(file.fileName());
   ASSERT_EQ(picture.frames.size(), 2u);
 
   LinkImage banner;

@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "common/gbk_text.h"
-#include "common/local_path.h"
 #include "download_now.h"
 #include "encoded_picture.h"
 #include "promo/setting_access.h"
@@ -27,8 +26,10 @@ using testing::fixture;
 using testing::TestSite;
 
 bool fetchSettingsFile(const std::string& productCode, const PromoPlace& place) {
-  return testing::downloadNow(settingsFileAddress(productCode, place), settingsFilePath(place),
-                              DownloadLimits::fromBuild(config::kMaxSettingsBytes));
+  return testing::downloadNow(fromGbk(settingsFileAddress(productCode, place)),
+                              settingsFilePath(place),
+                              DownloadLimits::fromBuild(config::kMaxSettingsBytes))
+      .ok;
 }
 
 // One banner's two steps around the download of its picture, as a showing runs them.
@@ -36,7 +37,7 @@ void loadBanner(LinkImage& banner, const std::string& keyName, const std::string
                 const PromoPlace& place) {
   const BannerAddresses addresses =
       beginBanner(banner, SettingsFile::load(settingsFilePath(place)), keyName, productCode, place);
-  testing::downloadNow(addresses.picture, addresses.cacheFile,
+  testing::downloadNow(fromGbk(addresses.picture), addresses.cacheFile,
                        DownloadLimits::fromBuild(config::kMaxPictureBytes), &bannerPictureIsUsable);
   finishBanner(banner, addresses, place);
 }
@@ -52,7 +53,8 @@ QImage solid(QSize size, QColor colour) {
 class LoadBannerTest : public ::testing::Test {
  protected:
   LoadBannerTest() {
-    place_ = {site_.address(), toLocalPath(folder_.path() + "/")};
+    EXPECT_TRUE(folder_.mkpath("."));
+    place_ = {site_.address(), folder_.path() + "/"};
     headerBanner_.resize(227, 47);
     paneBanner_.resize(300, 113);
   }
@@ -63,12 +65,12 @@ class LoadBannerTest : public ::testing::Test {
   // Publishes a settings file naming these banners, written in the stored form.
   void publish(const std::vector<Banner>& banners) {
     QTemporaryDir scratch;
-    const std::string file = toLocalPath(scratch.filePath("qzv.ini"));
+    const QString file = scratch.filePath("qzv.ini");
     for (const Banner& b : banners) {
       writeSetting(file, "qzvpath", b.key, b.picture);
       writeSetting(file, "qzvlink", b.key, b.link);
     }
-    QFile written(QString::fromStdString(file));
+    QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     site_.put("qzv.rar", written.readAll());
   }
@@ -101,7 +103,10 @@ class LoadBannerTest : public ::testing::Test {
   }
 
   TestSite site_;
-  QTemporaryDir folder_;
+  QTemporaryDir root_;
+  // Named in characters no ANSI code page holds, as a user's folder may be: every download,
+  // cached picture and settings read goes through such a name.
+  QDir folder_{root_.filePath(QString::fromUtf8("数据😀"))};
   PromoPlace place_;
   LinkImage headerBanner_;
   LinkImage paneBanner_;
@@ -208,8 +213,8 @@ TEST_F(LoadBannerTest, CachedPictureThatCannotBeLoadedRaisesAnErrorNamingTheFile
     loadBanner(headerBanner_, "fname1", "qzv", place_);
     FAIL() << "no error";
   } catch (const BannerLoadError& error) {
-    const std::string expectedFile = place_.dataFolder + "fname1.png";
-    EXPECT_NE(std::string(error.what()).find(expectedFile), std::string::npos) << error.what();
+    const QString expectedFile = place_.dataFolder + "fname1.png";
+    EXPECT_TRUE(QString::fromUtf8(error.what()).contains(expectedFile)) << error.what();
     EXPECT_NE(std::string(error.what()).find(".png"), std::string::npos);
   }
   // The banner is left as it was apart from its height.

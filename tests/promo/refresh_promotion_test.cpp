@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "common/local_path.h"
 #include "promo/link_image.h"
 #include "promo/network_downloads.h"
 #include "promo/network_module.h"
@@ -35,7 +34,7 @@ namespace {
 using testing::fixture;
 using testing::TestSite;
 
-// Answers every error box that opens while it lives, keeping its text.
+// Answers every error box that opens while it lives, keeping its text and title.
 class ErrorBoxes {
  public:
   ErrorBoxes() {
@@ -43,12 +42,16 @@ class ErrorBoxes {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texts << box->text();
+        titles << box->windowTitle();
+        icons << box->icon();
         box->button(QMessageBox::Ok)->click();
       }
     });
     timer_.start();
   }
   QStringList texts;
+  QStringList titles;
+  QList<QMessageBox::Icon> icons;
 
  private:
   QTimer timer_;
@@ -58,7 +61,7 @@ class RefreshPromotionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<RantWindow>();
-    window_->setPromoPlace({site_.address(), toLocalPath(folder_.path() + "/")});
+    window_->setPromoPlace({site_.address(), folder_.path() + "/"});
     headerBanner_ = window_->findChild<LinkImage*>("headerBanner");
     paneBanner_ = window_->findChild<LinkImage*>("paneBanner");
     ASSERT_NE(headerBanner_, nullptr);
@@ -67,12 +70,12 @@ class RefreshPromotionTest : public ::testing::Test {
 
   void publish(const std::string& picture1, const std::string& picture2) {
     QTemporaryDir scratch;
-    const std::string file = toLocalPath(scratch.filePath("qzv.ini"));
+    const QString file = scratch.filePath("qzv.ini");
     promo::writeSetting(file, "qzvpath", "fname1", picture1);
     promo::writeSetting(file, "qzvpath", "fname2", picture2);
     promo::writeSetting(file, "qzvlink", "fname1", "http://maker.example/1");
     promo::writeSetting(file, "qzvlink", "fname2", "http://maker.example/2");
-    QFile written(QString::fromStdString(file));
+    QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     site_.put("qzv.rar", written.readAll());
   }
@@ -150,14 +153,83 @@ TEST_F(RefreshPromotionTest, ShowingsOfOneRun) {
   EXPECT_EQ(headerBanner_->url(), "http://maker.example/1");
   EXPECT_EQ(site_.requests().mid(4),
             (QStringList{"/qzv.rar", "/top.gif", "/memo.gif", "/qzv.rar"}));
-  const std::string settings = toLocalPath(folder_.filePath("SetConfig.ini"));
+  const QString settings = folder_.filePath("SetConfig.ini");
   EXPECT_EQ(promo::readSetting(settings, "qzvpath", "fname1"), site_.address("other.bmp"));
+}
+
+// The refresh reports a broken picture by its signal alone, at the moment the picture would
+// have shown, and stops the turn there: the second banner is not asked for.
+TEST(PromotionRefreshAlone, BrokenPictureIsReportedBySignal) {
+  TestSite site;
+  QTemporaryDir folder;
+  site.put("top.png", QByteArray("\x89PNG\r\n\x1a\n not really"));
+  site.put("memo.gif", fixture("still.gif"));
+  QTemporaryDir scratch;
+  const QString published = scratch.filePath("qzv.ini");
+  promo::writeSetting(published, "qzvpath", "fname1", site.address("top.png"));
+  promo::writeSetting(published, "qzvpath", "fname2", site.address("memo.gif"));
+  QFile publishedFile(published);
+  ASSERT_TRUE(publishedFile.open(QIODevice::ReadOnly));
+  site.put("qzv.rar", publishedFile.readAll());
+  {
+    QFile cached(folder.filePath("fname1.png"));
+    ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+    cached.write("\x89PNG\r\n\x1a\n from an earlier run");
+  }
+
+  LinkImage header;
+  LinkImage pane;
+  promo::PromotionRefresh refresh(header, pane);
+  refresh.setPlace({site.address(), folder.path() + "/"});
+  QSignalSpy broken(&refresh, &promo::PromotionRefresh::bannerPictureBroken);
+  QSignalSpy settled(&refresh, &promo::PromotionRefresh::settled);
+  refresh.refresh();
+  ASSERT_TRUE(settled.wait(20000));
+  ASSERT_EQ(broken.size(), 1);
+  const QString message = broken.front().front().toString();
+  EXPECT_TRUE(message.contains(folder.filePath("fname1.png"))) << message.toStdString();
+  EXPECT_FALSE(header.hasPicture());
+  EXPECT_FALSE(refresh.bannersLoaded());
+  EXPECT_EQ(site.requests(), (QStringList{"/qzv.rar", "/top.png"}));
+}
+
+// The window answers the signal with the program's error box: the message as its text, the
+// program's title, the error icon.
+TEST_F(RefreshPromotionTest, WindowShowsABrokenPictureInTheErrorBox) {
+  ErrorBoxes boxes;
+  const QString message = QString::fromUtf8("无法加载横幅图片“/x/fname1.png”：不是普通文件");
+  // The box is modal: the emit returns once it has been answered.
+  emit window_->promotion()->bannerPictureBroken(message);
+  EXPECT_EQ(boxes.texts, QStringList{message});
+  EXPECT_EQ(boxes.titles, QStringList{QApplication::applicationDisplayName()});
+  EXPECT_EQ(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+}
+
+// A data folder named in characters no ANSI code page holds, as a user's folder may be: the
+// settings file and both pictures are downloaded into it and shown from it.
+TEST_F(RefreshPromotionTest, DataFolderNamedOutsideAnyCodePage) {
+  const QString name = QString::fromUtf8("数据😀");
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(name));
+  const QString data = folder_.filePath(name);
+  window_->setPromoPlace({site_.address(), data + "/"});
+  site_.put("top.gif", fixture("still.gif"));
+  site_.put("memo.gif", fixture("animated.gif"));
+  publish(site_.address("top.gif"), site_.address("memo.gif"));
+
+  EXPECT_TRUE(showAgain().isEmpty());
+  EXPECT_FALSE(headerBanner_->currentPicture().isNull());
+  EXPECT_NE(paneBanner_->animation(), nullptr);
+  EXPECT_EQ(headerBanner_->url(), "http://maker.example/1");
+  EXPECT_EQ(QDir(data).entryList(QDir::Files, QDir::Name),
+            (QStringList{"SetConfig.ini", "fname1.gif", "fname2.gif"}));
+  EXPECT_EQ(promo::readSetting(data + "/SetConfig.ini", "qzvpath", "fname2"),
+            site_.address("memo.gif"));
 }
 
 // A site that takes the connection and never answers: the window is in use at once, and
 // closing it while the download waits leaves every file as it was.
 TEST_F(RefreshPromotionTest, StalledSiteNeverHoldsTheWindowBack) {
-  window_->setPromoPlace({site_.address("_/stall/"), toLocalPath(folder_.path() + "/")});
+  window_->setPromoPlace({site_.address("_/stall/"), folder_.path() + "/"});
   putLocal("SetConfig.ini", "[qzvpath]\r\nfname1=kept\r\n");
   QElapsedTimer clock;
   clock.start();
@@ -221,7 +293,7 @@ TEST_F(RefreshPromotionTest, WithoutTheNetworkModuleBannersShowTheCacheElseTheFa
   site_.put("top.gif", fixture("animated.gif"));
   site_.put("memo.gif", fixture("animated.gif"));
   publish(site_.address("top.gif"), site_.address("memo.gif"));
-  const std::string settings = toLocalPath(folder_.filePath("SetConfig.ini"));
+  const QString settings = folder_.filePath("SetConfig.ini");
   promo::writeSetting(settings, "qzvpath", "fname1", site_.address("top.gif"));
   promo::writeSetting(settings, "qzvpath", "fname2", site_.address("memo.gif"));
   promo::writeSetting(settings, "qzvlink", "fname1", "http://maker.example/1");
@@ -292,7 +364,7 @@ TEST_F(RefreshPromotionTest, FolderThatCannotTakeTheFilesShowsTheFallbackAtOnce)
     const QStringList before =
         QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     auto window = std::make_unique<RantWindow>();
-    window->setPromoPlace({site_.address(), toLocalPath(folder + "/")});
+    window->setPromoPlace({site_.address(), folder + "/"});
     auto* header = window->findChild<LinkImage*>("headerBanner");
     auto* pane = window->findChild<LinkImage*>("paneBanner");
     ErrorBoxes boxes;

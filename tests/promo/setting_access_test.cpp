@@ -11,7 +11,6 @@
 #include <string>
 
 #include "common/gbk_text.h"
-#include "common/local_path.h"
 #include "promo/settings_codec.h"
 #include "vornaxel/config.h"
 
@@ -24,7 +23,7 @@ namespace {
 
 class SettingAccess : public ::testing::Test {
  protected:
-  std::string path(const QString& name) const { return toLocalPath(dir_.filePath(name)); }
+  QString path(const QString& name) const { return dir_.filePath(name); }
   void writeText(const QString& name, const QByteArray& text) {
     QFile file(dir_.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -34,7 +33,7 @@ class SettingAccess : public ::testing::Test {
     QFile file(dir_.filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  std::string read(const std::string& file, const std::string& section, const std::string& key) {
+  std::string read(const QString& file, const std::string& section, const std::string& key) {
     return readSetting(file, section, key);
   }
 
@@ -42,7 +41,7 @@ class SettingAccess : public ::testing::Test {
 };
 
 TEST_F(SettingAccess, WriteCreatesFileAndReadGivesTheValueBack) {
-  const std::string file = path("SetConfig.ini");
+  const QString file = path("SetConfig.ini");
   const std::string address = gbkFromUtf8("http://例子.测试/横幅.gif");
   writeSetting(file, "qzvpath", "fname1", address);
   EXPECT_EQ(read(file, "qzvpath", "fname1"), address);
@@ -54,11 +53,35 @@ TEST_F(SettingAccess, WriteCreatesFileAndReadGivesTheValueBack) {
       << readText("SetConfig.ini").toStdString();
 }
 
+// A data folder named in characters no ANSI code page holds: the file is written there under
+// its own name, read back, and named whole when it cannot be written.
+TEST_F(SettingAccess, FolderNamedOutsideAnyCodePageHoldsTheFile) {
+  const QString folder = QString::fromUtf8("数据😀");
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(folder));
+  const QString file = path(folder + "/SetConfig.ini");
+  const std::string address = gbkFromUtf8("http://例子.测试/横幅.gif");
+  writeSetting(file, "qzvpath", "fname1", address);
+  writeSetting(file, "qzvlink", "fname1", "http://maker.example/1");
+  EXPECT_EQ(read(file, "qzvpath", "fname1"), address);
+  EXPECT_EQ(SettingsFile::load(file).read("qzvlink", "fname1"), "http://maker.example/1");
+  EXPECT_EQ(QDir(dir_.filePath(folder)).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"SetConfig.ini"});
+
+  const QString missing = path(folder + QString::fromUtf8("/缺失/SetConfig.ini"));
+  try {
+    writeSetting(missing, "s", "k", "v");
+    FAIL() << "no error";
+  } catch (const SettingsWriteError& error) {
+    EXPECT_TRUE(QString::fromUtf8(error.what()).contains(missing)) << error.what();
+  }
+}
+
 TEST_F(SettingAccess, MissingFileSectionOrKeyReadsAsEmpty) {
-  const std::string file = path("SetConfig.ini");
+  const QString file = path("SetConfig.ini");
   writeSetting(file, "qzvpath", "fname1", "http://a.example/1.gif");
   const struct {
-    std::string file, section, key;
+    QString file;
+    std::string section, key;
   } cases[] = {
       {path("absent.ini"), "qzvpath", "fname1"},
       {path("no-folder/SetConfig.ini"), "qzvpath", "fname1"},
@@ -67,7 +90,8 @@ TEST_F(SettingAccess, MissingFileSectionOrKeyReadsAsEmpty) {
       {path(""), "qzvpath", "fname1"},  // a folder, not a file
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(read(c.file, c.section, c.key), "") << c.file << " [" << c.section << "] " << c.key;
+    EXPECT_EQ(read(c.file, c.section, c.key), "")
+        << c.file.toStdString() << " [" << c.section << "] " << c.key;
   }
 }
 
@@ -75,11 +99,12 @@ TEST_F(SettingAccess, MissingFileSectionOrKeyReadsAsEmpty) {
 // an empty text for both.
 TEST_F(SettingAccess, FindTellsAMissingKeyFromAnEmptyValue) {
   writeText("SetConfig.ini", "[qzvpath]\nblank=\nspaced =  \nquotes=\"\"\n");
-  const std::string file = path("SetConfig.ini");
+  const QString file = path("SetConfig.ini");
   writeSetting(file, "qzvpath", "written", "");
   writeSetting(file, "qzvpath", "fname1", "http://a.example/1.gif");
   const struct {
-    std::string file, section, key;
+    QString file;
+    std::string section, key;
     std::optional<std::string> found;
   } cases[] = {
       {file, "qzvpath", "blank", ""},
@@ -94,7 +119,7 @@ TEST_F(SettingAccess, FindTellsAMissingKeyFromAnEmptyValue) {
   };
   const SettingsFile loaded = SettingsFile::load(file);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file + " [" + c.section + "] " + c.key);
+    SCOPED_TRACE(c.file.toStdString() + " [" + c.section + "] " + c.key);
     EXPECT_EQ(findSetting(c.file, c.section, c.key), c.found);
     EXPECT_EQ(read(c.file, c.section, c.key), c.found.value_or(""));
     if (c.file == file) {
@@ -104,7 +129,7 @@ TEST_F(SettingAccess, FindTellsAMissingKeyFromAnEmptyValue) {
 }
 
 TEST_F(SettingAccess, SectionAndKeyNamesIgnoreCase) {
-  const std::string file = path("SetConfig.ini");
+  const QString file = path("SetConfig.ini");
   writeSetting(file, "QzvPath", "FNAME1", "first");
   EXPECT_EQ(read(file, "qzvpath", "fname1"), "first");
   // Writing under another spelling replaces the value instead of adding a second key.
@@ -125,7 +150,7 @@ TEST_F(SettingAccess, WriteKeepsTheRestOfTheFile) {
                 "[qzvlink]\r\n"
                 "fname1=" +
                 QByteArray::fromStdString(scrambleValue("link", config::kScrambleKey)) + "\r\n");
-  const std::string file = path("SetConfig.ini");
+  const QString file = path("SetConfig.ini");
   writeSetting(file, "qzvpath", "fname1", "one");
   writeSetting(file, "new", "k", "v");
 
@@ -198,7 +223,7 @@ TEST_F(SettingAccess, ReadsHandWrittenFilesLikeTheProfileFunctions) {
       "junk=zz!!",
   };
   writeText("hand.ini", lines.join("\n") + "\n");
-  const std::string file = path("hand.ini");
+  const QString file = path("hand.ini");
   EXPECT_EQ(read(file, "qzvpath", "fname1"), "abc");
   EXPECT_EQ(read(file, "qzvpath", "quoted"), "abc");
   EXPECT_EQ(read(file, "qzvpath", "single"), "abc");
@@ -208,7 +233,7 @@ TEST_F(SettingAccess, ReadsHandWrittenFilesLikeTheProfileFunctions) {
 }
 
 TEST_F(SettingAccess, ReadSeesAtMost2047StoredCharacters) {
-  const std::string file = path("long.ini");
+  const QString file = path("long.ini");
   std::string plain;
   for (int i = 0; i < 1500; ++i) {
     plain += static_cast<char>('a' + i % 26);
@@ -221,7 +246,7 @@ TEST_F(SettingAccess, ReadSeesAtMost2047StoredCharacters) {
 }
 
 TEST_F(SettingAccess, WriteThatCannotBeCarriedOutNamesTheFile) {
-  const std::string file = path("no-such-folder/SetConfig.ini");
+  const QString file = path("no-such-folder/SetConfig.ini");
   try {
     writeSetting(file, "s", "k", "v");
     FAIL() << "no error";
@@ -280,7 +305,7 @@ TEST_F(SettingAccess, FileOverTheCapReadsAsMissingWithoutBeingRead) {
     writeText("big.ini", entry);
     QFile file(dir_.filePath("big.ini"));
     ASSERT_TRUE(file.resize(c.size));  // a comment of NUL bytes up to the size
-    const std::string big = path("big.ini");
+    const QString big = path("big.ini");
     resetPeak();
     const qint64 before = peakKiB();
     ASSERT_GT(before, 0);
@@ -301,7 +326,7 @@ TEST_F(SettingAccess, FileOverTheCapReadsAsMissingWithoutBeingRead) {
 TEST_F(SettingAccess, FolderFifoOrDeviceUnderTheNameIsNeitherReadNorWaitedOn) {
   const struct {
     const char* what;
-    std::function<std::string()> make;
+    std::function<QString()> make;
   } cases[] = {
       {"a folder",
        [&] {
@@ -319,15 +344,15 @@ TEST_F(SettingAccess, FolderFifoOrDeviceUnderTheNameIsNeitherReadNorWaitedOn) {
          EXPECT_TRUE(QFile::link(dir_.filePath("fifo2"), dir_.filePath("fifolink.ini")));
          return path("fifolink.ini");
        }},
-      {"an endless device", [] { return std::string("/dev/zero"); }},
+      {"an endless device", [] { return QStringLiteral("/dev/zero"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string file = c.make();
+    const QString file = c.make();
     // On this thread: a blocking open would hang the test here.
     EXPECT_EQ(findSetting(file, "qzvpath", "fname1"), std::nullopt);
     EXPECT_EQ(read(file, "qzvpath", "fname1"), "");
-    if (!file.starts_with("/dev/")) {
+    if (!file.startsWith("/dev/")) {
       EXPECT_THROW(writeSetting(file, "qzvpath", "fname1", "y"), SettingsWriteError);
     }
   }

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "common/gbk_text.h"
-#include "common/local_path.h"
 #include "promo/setting_access.h"
 #include "promo/settings_codec.h"
 #include "vornaxel/config.h"
@@ -52,7 +51,7 @@ TEST(SettingsTool, WritesTheStoredFormThatTheProgramReads) {
   EXPECT_EQ(runTool({"set", file, "qzvlink", "fname1", "http://maker.example/"}).exitCode, 0);
 
   const std::string gbk = toGbk(address);
-  EXPECT_EQ(readSetting(toLocalPath(file), "qzvpath", "fname1"), gbk);
+  EXPECT_EQ(readSetting(file, "qzvpath", "fname1"), gbk);
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.readAll().contains(
@@ -340,7 +339,7 @@ TEST(SettingsTool, WritersAtTheSameTimeKeepEachOthersValues) {
   for (const char* prefix : {"a", "b"}) {
     for (int i = 0; i < kWrites; ++i) {
       const std::string key = prefix + std::to_string(i);
-      EXPECT_EQ(readSetting(file, "s", key), key + "-value") << key;
+      EXPECT_EQ(readSetting(QString::fromStdString(file), "s", key), key + "-value") << key;
     }
   }
 }

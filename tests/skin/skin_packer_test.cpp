@@ -121,13 +121,15 @@ TEST_F(PackerFixture, ReadsOnlyRegularFilesInsideItsFolder) {
     file.write(ini);
   };
   const Case cases[] = {
-      {"FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(p.toLocal8Bit(), 0600), 0); }, "a.bmp"},
+      {"FIFO",
+       [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+       "a.bmp"},
       {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, "a.bmp"},
       {"link to a file outside",
        [&](const QString& p) { ASSERT_TRUE(QFile::link(dir.filePath("outside.bmp"), p)); },
        "a.bmp"},
       {"relative name leading out", [](const QString&) {}, "../outside.bmp"},
-      {"absolute name", [](const QString&) {}, dir.filePath("outside.bmp").toLocal8Bit()},
+      {"absolute name", [](const QString&) {}, dir.filePath("outside.bmp").toUtf8()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -20,7 +20,7 @@ class SkinnedWindow : public ::testing::Test {
   void SetUp() override {
     window = std::make_unique<RantWindow>();
     // Nothing listens there, so showing the window fetches nothing and writes only here.
-    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path().toStdString() + "/"});
+    window->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path() + "/"});
     frame = window->findChild<SkinnedFrame*>(QStringLiteral("skinnedFrame"));
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->isSkinned());

@@ -22,7 +22,6 @@
 #include <string>
 
 #include "common/gbk_text.h"
-#include "common/local_path.h"
 #include "promo/setting_access.h"
 #include "vornaxel/config.h"
 
@@ -126,8 +125,8 @@ int runGet(const QString& path, const QString& sectionName, const QString& keyNa
     complain(QStringLiteral("cannot read settings file \"%1\"").arg(path));
     return kFileError;
   }
-  const std::optional<std::string> value = vornaxel::promo::findSetting(
-      vornaxel::toLocalPath(path), vornaxel::toGbk(sectionName), vornaxel::toGbk(keyName));
+  const std::optional<std::string> value =
+      vornaxel::promo::findSetting(path, vornaxel::toGbk(sectionName), vornaxel::toGbk(keyName));
   if (!value) {
     complain(
         QStringLiteral("no key \"%1\" in section [%2] of \"%3\"").arg(keyName, sectionName, path));
@@ -143,7 +142,7 @@ int runSet(const QString& path, const std::string& section, const std::string& k
     return misuse(QStringLiteral("VALUE must not hold a NUL character"));
   }
   try {
-    vornaxel::promo::writeSetting(vornaxel::toLocalPath(path), section, key, value);
+    vornaxel::promo::writeSetting(path, section, key, value);
   } catch (const vornaxel::promo::SettingsNameError& error) {
     return misuse(QString::fromUtf8(error.what()));
   }

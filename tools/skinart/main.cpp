@@ -6,11 +6,14 @@
 //   vornaxel-skinart --layout          the faces of controls.bmp, one "name l,t,r,b" a line
 //   vornaxel-skinart --mockup FILE     the window at 601 x 562 as a PNG picture
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "bmp_writer.h"
 #include "control_art.h"
@@ -93,17 +96,19 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const QStringList args = [&] {
-    QStringList list;
-    for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
-    return list;
-  }();
+  // Text needs fonts, which need a GUI application; pictures alone do not.
+  const bool mockup = argc == 3 && std::strcmp(argv[1], "--mockup") == 0;
+  if (mockup && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  const std::unique_ptr<QCoreApplication> app =
+      mockup ? std::make_unique<QGuiApplication>(argc, argv)
+             : std::make_unique<QCoreApplication>(argc, argv);
+  // The arguments, folder names among them, as the system passed them, whatever the code page.
+  const QStringList args = QCoreApplication::arguments().mid(1);
   if (args.size() == 1 && args[0] == "--layout") return printLayout();
   if (args.size() == 2 && args[0] == "--icon") return writeIcons(args[1]);
-  if (args.size() == 2 && args[0] == "--mockup") {
-    // Text needs fonts, which need an application; pictures alone do not.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+  if (mockup) {
     return composeMockup().save(args[1], "PNG") ? 0 : 1;
   }
   if (args.size() == 1 && !args[0].startsWith("--")) return writeSkinPictures(args[0]);

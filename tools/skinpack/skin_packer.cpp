@@ -30,7 +30,8 @@ QByteArray readFile(const QDir& folder, const QString& name) {
 
 QByteArray readPicture(const QDir& folder, const std::string& name) {
   if (name.empty()) return {};
-  QByteArray bmp = readFile(folder, QString::fromLocal8Bit(name.c_str()));
+  // Skin text is UTF-8, as its other texts are read.
+  QByteArray bmp = readFile(folder, QString::fromStdString(name));
   if (bmpFileLength(bmp) != bmp.size()) {
     throw SkinError(name + " is not a whole BMP file");
   }
