@@ -20,8 +20,7 @@ const char* const kBannerKeys[] = {"fname1", "fname2"};
 
 }  // namespace
 
-PromotionRefresh::PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanner,
-                                   QObject* parent)
+PromotionRefresh::PromotionRefresh(LinkImage& headerBanner, LinkImage& paneBanner, QObject* parent)
     : QObject(parent), banners_{&headerBanner, &paneBanner}, place_(PromoPlace::fromBuild()) {
   // A download left running at exit would leave its temporary file behind.
   if (QCoreApplication::instance() != nullptr) {
