@@ -265,7 +265,8 @@ void FileDownload::end(const DownloadResult& result) {
   totalTimer_.stop();
   body_.reset();  // drops the temporary file unless it was renamed over the target
   running_ = false;
-  qCInfo(promoLog, "download %s -> %s: %s", qPrintable(address_),
+  qCInfo(promoLog, "download %s -> %s: %s",
+         qPrintable(address_.isEmpty() ? QStringLiteral("(no address)") : address_),
          qPrintable(QDir::toNativeSeparators(target_)), qPrintable(describeDownloadResult(result)));
   emit finished(result);
 }
