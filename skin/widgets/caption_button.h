@@ -24,7 +24,6 @@ class CaptionButton : public QAbstractButton {
   void setSkin(const StdButtonDesc* desc, const QImage* glyphs);
   QSize glyphSize() const;
   void setAlternate(bool on);
-  bool isAlternate() const { return alternate_; }
   // `alternateName` is what the button does while it shows its alternate glyph; empty, it
   // keeps `name`.
   void setNames(const QString& name, const QString& alternateName = {});

@@ -28,7 +28,6 @@ class SkinMemo : public QPlainTextEdit, public SkinBoundControl {
   // The menu a right click opens, in place of the editor's own; Shift+F10 and the Menu key open
   // it at the text cursor.
   void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
-  QMenu* popupMenu() const { return popupMenu_; }
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -80,7 +80,6 @@ void SkinnedFrame::setRolledUp(bool rolledUp) {
     overlay_.refresh(clientRect(), false);
   }
   captionBar_->button(CaptionCommand::RollUp)->setAlternate(rolledUp);
-  emit rolledUpChanged(rolledUp);
 }
 
 void SkinnedFrame::runCommand(CaptionCommand command) {

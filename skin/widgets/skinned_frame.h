@@ -63,9 +63,6 @@ class SkinnedFrame : public QObject, public SkinBound {
   // Null until the window has been sent to the notification area once.
   QSystemTrayIcon* trayIcon() const;
 
- signals:
-  void rolledUpChanged(bool rolledUp);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
