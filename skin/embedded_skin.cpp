@@ -25,7 +25,7 @@ void startLoadingEmbeddedSkin() {
   pendingLoad() = std::async(std::launch::async, [container] {
     SkinItem item;
     item.setSkin(container);
-    return loadSkinData(item.compressedImage);
+    return loadSkinData(item.compressedImage, embeddedSkinImageSize());
   });
 }
 

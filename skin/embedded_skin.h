@@ -14,6 +14,8 @@ class SkinStore;
 // The embedded skin container (version, N, zlib stream). Empty when the build had no skin
 // to pack.
 QByteArrayView embeddedSkinContainer();
+// The size of its inflated image, counted when it was packed; 0 without a skin.
+qsizetype embeddedSkinImageSize();
 
 // The window's skin list and store, both owned by `owner`: a list with one item holding the
 // embedded container, and a store set to that list, already loaded unless the container was

@@ -50,7 +50,7 @@ QByteArray deflateSkinImage(QByteArrayView image) {
   return out;
 }
 
-QByteArray inflateSkinImage(QByteArrayView compressed) {
+QByteArray inflateSkinImage(QByteArrayView compressed, qsizetype expectedSize) {
   z_stream zs{};
   if (inflateInit(&zs) != Z_OK) {
     throw SkinError("compression error");
@@ -58,9 +58,11 @@ QByteArray inflateSkinImage(QByteArrayView compressed) {
   zs.next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(compressed.data()));
   zs.avail_in = static_cast<uInt>(compressed.size());
 
-  // A skin stream inflates to roughly thirty times its size; start there and grow.
+  // Without a known size: a skin stream inflates to roughly thirty times its size; start there
+  // and grow. One byte over a known size lets zlib see the stream's end without a second buffer.
   QByteArray out;
-  qsizetype capacity = std::min<qsizetype>(kMaxSkinImageSize, compressed.size() * 32 + 4096);
+  const qsizetype guess = expectedSize > 0 ? expectedSize + 1 : compressed.size() * 32 + 4096;
+  const qsizetype capacity = std::min<qsizetype>(kMaxSkinImageSize, guess);
   out.resize(capacity);
   int rc = Z_OK;
   while (true) {

@@ -27,7 +27,9 @@ QByteArray writeSkinContainer(QByteArrayView compressedImage);
 QByteArray deflateSkinImage(QByteArrayView image);
 
 // Inflates a whole zlib stream. Throws SkinError("compression error") for a damaged or
-// truncated stream, and SkinError for an image above kMaxSkinImageSize.
-QByteArray inflateSkinImage(QByteArrayView compressed);
+// truncated stream, and SkinError for an image above kMaxSkinImageSize. `expectedSize`, when
+// known (the embedded skin's is counted at build time), sizes the buffer once; a stream that
+// turns out larger still inflates whole.
+QByteArray inflateSkinImage(QByteArrayView compressed, qsizetype expectedSize = 0);
 
 }  // namespace vornaxel

@@ -99,8 +99,8 @@ SkinData buildSkinData(const SkinImage& image) {
   return buildSkinData(parts);
 }
 
-SkinData loadSkinData(QByteArrayView compressedImage) {
-  return buildSkinData(readSkinImage(inflateSkinImage(compressedImage)));
+SkinData loadSkinData(QByteArrayView compressedImage, qsizetype imageSize) {
+  return buildSkinData(readSkinImage(inflateSkinImage(compressedImage, imageSize)));
 }
 
 }  // namespace vornaxel

@@ -18,8 +18,8 @@ SkinData buildSkinData(const SkinImageParts& image);
 SkinData buildSkinData(const SkinImage& image);
 
 // Inflates `compressedImage` (the N bytes of a container) and builds the model. Throws
-// SkinError with a clear message for any fault.
-SkinData loadSkinData(QByteArrayView compressedImage);
+// SkinError with a clear message for any fault. `imageSize`: see inflateSkinImage.
+SkinData loadSkinData(QByteArrayView compressedImage, qsizetype imageSize = 0);
 
 // Decodes one BMP file with Qt after checking that its headers are sane and that its pixel
 // rows fit in the file, so a small file cannot make us allocate a huge picture.

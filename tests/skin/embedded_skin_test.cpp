@@ -40,6 +40,8 @@ TEST(EmbeddedSkin, ContainerIsVersion3WithALevel9Stream) {
   EXPECT_EQ(static_cast<unsigned char>(container[8]), 0x78);
   EXPECT_EQ(static_cast<unsigned char>(container[9]), 0xDA);
   EXPECT_EQ(embeddedImage().version, 3);
+  // The size counted when it was packed is the one the stream inflates to.
+  EXPECT_EQ(embeddedSkinImageSize(), inflateSkinImage(readSkinContainer(container)).size());
 }
 
 TEST(EmbeddedSkin, PicturesHaveTheirSizesAndDepths) {

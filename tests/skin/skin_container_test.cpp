@@ -72,6 +72,19 @@ TEST(SkinContainer, DamagedStreamFailsWithCompressionError) {
   }
 }
 
+TEST(SkinContainer, AnExpectedSizeNeverChangesWhatInflates) {
+  // Flat runs inflate far beyond thirty times, so the unsized buffer must grow several times.
+  const QByteArray image = QByteArray(300000, 'a') + QByteArray(300000, 'b');
+  const QByteArray compressed = deflateSkinImage(image);
+  for (qsizetype expected :
+       {qsizetype(0), image.size(), image.size() - 1, qsizetype(1), image.size() * 4}) {
+    SCOPED_TRACE(expected);
+    EXPECT_EQ(inflateSkinImage(compressed, expected), image);
+  }
+  const QByteArray bomb = deflateSkinImage(QByteArray(kMaxSkinImageSize + 1, '\0'));
+  EXPECT_THROW(inflateSkinImage(bomb, kMaxSkinImageSize * 2), SkinError);
+}
+
 TEST(SkinContainer, InflatingStopsAtTheSizeLimit) {
   // A few kilobytes of stream that would expand past the limit.
   const QByteArray bomb = deflateSkinImage(QByteArray(kMaxSkinImageSize + 1, '\0'));
