@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <cstdio>
 #include <memory>
-#include <string>
 
 #include "app/answer_input.h"
 #include "app/command_line_options.h"
@@ -40,19 +39,19 @@ int badUsage(const QString& message) {
 RantAnswers rantAnswers(int genderIndex, const QStringList& texts) {
   RantAnswers answers;
   answers.genderIndex = genderIndex;
-  answers.profession = toGbk(texts.value(0));
-  answers.startYear = toGbk(texts.value(1));
-  answers.opinion = toGbk(texts.value(2));
-  answers.workEvent = toGbk(texts.value(3));
-  answers.hobby = toGbk(texts.value(4));
+  answers.profession = texts.value(0);
+  answers.startYear = texts.value(1);
+  answers.opinion = texts.value(2);
+  answers.workEvent = texts.value(3);
+  answers.hobby = texts.value(4);
   return answers;
 }
 
 // The picture of the rant as the window's pane would hold it, in the program's own skin.
-int writePicture(const std::vector<std::string>& lines, const QString& path) {
+int writePicture(const QStringList& lines, const QString& path) {
   QString text;
-  for (const std::string& line : lines) {
-    text += fromGbk(line) + QLatin1Char('\n');
+  for (const QString& line : lines) {
+    text += line + QLatin1Char('\n');
   }
   QObject skinOwner;
   const WindowSkin skin = createWindowSkin(&skinOwner);
@@ -77,7 +76,7 @@ int writePicture(const std::vector<std::string>& lines, const QString& path) {
 }
 
 int run(const CommandLineRequest& request, const RantAnswers& answers) {
-  const std::vector<std::string> lines = rantLines(answers);
+  const QStringList lines = rantLines(answers);
   if (!request.imagePath.isEmpty()) {
     if (const int code = writePicture(lines, request.imagePath); code != kDone) {
       return code;
@@ -85,11 +84,11 @@ int run(const CommandLineRequest& request, const RantAnswers& answers) {
   }
   if (request.print || request.gbk) {
     QByteArray bytes;
-    for (const std::string& line : lines) {
+    for (const QString& line : lines) {
       if (request.gbk) {
-        bytes += QByteArray(line.data(), static_cast<qsizetype>(line.size())) + "\r\n";
+        bytes += QByteArray::fromStdString(toGbk(line)) + "\r\n";
       } else {
-        bytes += fromGbk(line).toUtf8() + '\n';
+        bytes += line.toUtf8() + '\n';
       }
     }
     if (!writeStandardOutput(bytes)) {

@@ -194,12 +194,12 @@ void RantWindow::composeRant() {
   ui->rantPane->clearText();
   RantAnswers answers;
   answers.genderIndex = ui->genderGroup->itemIndex();
-  answers.profession = ui->professionEdit->gbkText();
-  answers.startYear = ui->sinceEdit->gbkText();
-  answers.opinion = ui->opinionEdit->gbkText();
-  answers.workEvent = ui->workEventEdit->gbkText();
-  answers.hobby = ui->hobbyEdit->gbkText();
-  for (const std::string& line : rantLines(answers)) {
+  answers.profession = ui->professionEdit->text();
+  answers.startYear = ui->sinceEdit->text();
+  answers.opinion = ui->opinionEdit->text();
+  answers.workEvent = ui->workEventEdit->text();
+  answers.hobby = ui->hobbyEdit->text();
+  for (const QString& line : rantLines(answers)) {
     ui->rantPane->appendLine(line);
   }
 }

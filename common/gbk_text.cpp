@@ -44,13 +44,13 @@ std::size_t cutOffTailLength(std::string_view bytes) {
 
 }  // namespace
 
-GbkString toGbk(const QString& text) {
+std::string toGbk(const QString& text) {
   QStringEncoder encoder(kEncodingName, kWholeText);
   if (!encoder.isValid()) {
     throw std::runtime_error("GB18030 text encoding is not available (Qt built without ICU?)");
   }
   const QByteArray bytes = encoder.encode(text);
-  return GbkString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QString fromGbk(std::string_view bytes) {
@@ -67,7 +67,7 @@ QString fromGbk(std::string_view bytes) {
   return text;
 }
 
-GbkString gbkFromUtf8(std::string_view utf8) {
+std::string gbkFromUtf8(std::string_view utf8) {
   return toGbk(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 

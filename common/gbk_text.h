@@ -1,9 +1,9 @@
 #pragma once
 
-// The program's text is byte strings in the Chinese national encoding, as the settings files
-// and the clipboard format of the rant expect. We hold GB18030 bytes: identical to GBK for
-// every GBK character, and able to carry any character a person types. This is the one place
-// that converts between those bytes and Qt's Unicode strings.
+// The program's text is QString; bytes in the Chinese national encoding exist only where bytes
+// are the contract: the settings file's values and the rant as `--gbk` writes it. Those bytes
+// are GB18030: identical to GBK for every GBK character, and able to carry any character a
+// person types. This is the one place that converts between them and Qt's Unicode strings.
 
 #include <QString>
 #include <string>
@@ -11,16 +11,14 @@
 
 namespace vornaxel {
 
-using GbkString = std::string;
-
 // Unicode to GB18030 bytes. Never loses a character.
-GbkString toGbk(const QString& text);
+std::string toGbk(const QString& text);
 
 // GB18030 bytes to Unicode. Bytes that are not valid GB18030 become U+FFFD.
 QString fromGbk(std::string_view bytes);
 
-// Fixed texts are written in the source as UTF-8 and converted once.
-GbkString gbkFromUtf8(std::string_view utf8);
+// GB18030 bytes of a text written in the source as UTF-8.
+std::string gbkFromUtf8(std::string_view utf8);
 
 // Bytes of the character that starts at `at` (< text.size()): 4 for a GB18030 four-byte
 // sequence (lead, 0x30-0x39, lead, 0x30-0x39), 2 for a lead byte 0x81-0xFE with the byte after

@@ -1,15 +1,15 @@
 #include "rant/left_text.h"
 
-#include "common/gbk_text.h"
-
 namespace vornaxel {
 
-std::string leftText(std::string_view text, std::size_t count) {
-  std::size_t end = 0;
-  for (std::size_t taken = 0; taken < count && end < text.size(); ++taken) {
-    end += gbkCharacterLength(text, end);
+QString leftText(const QString& text, qsizetype count) {
+  qsizetype end = 0;
+  for (qsizetype taken = 0; taken < count && end < text.size(); ++taken) {
+    const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                      text.at(end + 1).isLowSurrogate();
+    end += pair ? 2 : 1;
   }
-  return std::string(text.substr(0, end));
+  return text.left(end);
 }
 
 }  // namespace vornaxel

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "common/gbk_text.h"
 #include "rant/left_text.h"
 #include "vornaxel/config.h"
 
@@ -10,47 +9,50 @@ namespace vornaxel {
 
 namespace {
 
-// The template's fixed pieces, converted to GBK once. Every ！ is the full-width mark.
+// The template's fixed pieces. Every ！ is the full-width mark.
 struct Pieces {
-  std::string male = gbkFromUtf8("老子");
-  std::string female = gbkFromUtf8("老娘");
-  std::string l1 = gbkFromUtf8("的人你伤不起啊！！！！！！！");
-  std::string l2a = gbkFromUtf8("年就开始");
-  std::string l2b = gbkFromUtf8("啊！！！！！！");
-  std::string l3 = gbkFromUtf8("于是踏上了尼玛不归路啊！！！！！");
-  std::string l4a = gbkFromUtf8("真是世上最");
-  std::string l4b = gbkFromUtf8("的事啊！！有木有！！！");
-  std::string l5a = gbkFromUtf8("尼玛是谁发明的");
-  std::string l5b = gbkFromUtf8("这种SB事啊！！！！！");
-  std::string l6a = gbkFromUtf8("害的");
-  std::string l6b = gbkFromUtf8("连");
-  std::string l6c = gbkFromUtf8("的时间都木有！！！有木有！");
-  std::string l7 = gbkFromUtf8("天天蛋疼啊有木有！！！！！！你们懂吗！！！！！！！！！");
-  std::string l8a = gbkFromUtf8("每天除了");
-  std::string l8b = gbkFromUtf8("和");
-  std::string l8c = gbkFromUtf8("之外！！！！！！");
-  std::string l9a = gbkFromUtf8("尼玛只剩");
-  std::string l9b = gbkFromUtf8("！！！有木有！！！");
-  std::string l10a = gbkFromUtf8("我记得");
-  std::string l10b = gbkFromUtf8("年前人跟我说");
-  std::string l10c = gbkFromUtf8("很牛逼啊！！！！！！");
-  std::string l11 = gbkFromUtf8("到现在才发现！！！！尼玛啊！！");
-  std::string l12 = gbkFromUtf8("一月就这点B钱啊！！！！！！");
-  std::string l13a = gbkFromUtf8("一天到晚");
-  std::string l13b = gbkFromUtf8("啊");
-  std::string l13c = gbkFromUtf8("尼玛！！！！！！！！");
-  std::string l14a = gbkFromUtf8("这就是");
-  std::string l14b = gbkFromUtf8("！！！");
-  std::string l14c = gbkFromUtf8("的人你伤不起啊！！！！！！");
-  std::string l15a = gbkFromUtf8("总之");
-  std::string l15b = gbkFromUtf8(" 的都是！！！！！！");
-  std::string l16a = gbkFromUtf8("尼玛天天想");
-  std::string l16b = gbkFromUtf8("都不能");
-  std::string l16c = gbkFromUtf8("的天使啊！！！！！！");
-  std::string l17 = " ";
-  std::string credit = gbkFromUtf8("Selmora作品：QQ") + std::string(config::kAccountNumber) + " ";
-  std::string usage =
-      gbkFromUtf8("使用说明：在相应的地方输入您的信息后点击开始咆哮！快速生成属于的你的咆哮体！");
+  QString male = QStringLiteral("老子");
+  QString female = QStringLiteral("老娘");
+  QString l1 = QStringLiteral("的人你伤不起啊！！！！！！！");
+  QString l2a = QStringLiteral("年就开始");
+  QString l2b = QStringLiteral("啊！！！！！！");
+  QString l3 = QStringLiteral("于是踏上了尼玛不归路啊！！！！！");
+  QString l4a = QStringLiteral("真是世上最");
+  QString l4b = QStringLiteral("的事啊！！有木有！！！");
+  QString l5a = QStringLiteral("尼玛是谁发明的");
+  QString l5b = QStringLiteral("这种SB事啊！！！！！");
+  QString l6a = QStringLiteral("害的");
+  QString l6b = QStringLiteral("连");
+  QString l6c = QStringLiteral("的时间都木有！！！有木有！");
+  QString l7 = QStringLiteral("天天蛋疼啊有木有！！！！！！你们懂吗！！！！！！！！！");
+  QString l8a = QStringLiteral("每天除了");
+  QString l8b = QStringLiteral("和");
+  QString l8c = QStringLiteral("之外！！！！！！");
+  QString l9a = QStringLiteral("尼玛只剩");
+  QString l9b = QStringLiteral("！！！有木有！！！");
+  QString l10a = QStringLiteral("我记得");
+  QString l10b = QStringLiteral("年前人跟我说");
+  QString l10c = QStringLiteral("很牛逼啊！！！！！！");
+  QString l11 = QStringLiteral("到现在才发现！！！！尼玛啊！！");
+  QString l12 = QStringLiteral("一月就这点B钱啊！！！！！！");
+  QString l13a = QStringLiteral("一天到晚");
+  QString l13b = QStringLiteral("啊");
+  QString l13c = QStringLiteral("尼玛！！！！！！！！");
+  QString l14a = QStringLiteral("这就是");
+  QString l14b = QStringLiteral("！！！");
+  QString l14c = QStringLiteral("的人你伤不起啊！！！！！！");
+  QString l15a = QStringLiteral("总之");
+  QString l15b = QStringLiteral(" 的都是！！！！！！");
+  QString l16a = QStringLiteral("尼玛天天想");
+  QString l16b = QStringLiteral("都不能");
+  QString l16c = QStringLiteral("的天使啊！！！！！！");
+  QString l17 = QStringLiteral(" ");
+  QString credit = QStringLiteral("Selmora作品：QQ") +
+                   QLatin1StringView(config::kAccountNumber.data(),
+                                     static_cast<qsizetype>(config::kAccountNumber.size())) +
+                   QLatin1Char(' ');
+  QString usage = QStringLiteral(
+      "使用说明：在相应的地方输入您的信息后点击开始咆哮！快速生成属于的你的咆哮体！");
 };
 
 const Pieces& pieces() {
@@ -58,9 +60,9 @@ const Pieces& pieces() {
   return instance;
 }
 
-std::string join(std::initializer_list<std::string_view> parts) {
-  std::string line;
-  for (std::string_view part : parts) {
+QString join(std::initializer_list<QStringView> parts) {
+  QString line;
+  for (QStringView part : parts) {
     line += part;
   }
   return line;
@@ -68,13 +70,11 @@ std::string join(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-std::vector<std::string> rantLines(const RantAnswers& a) {
+QStringList rantLines(const RantAnswers& a) {
   const Pieces& t = pieces();
-  const std::string gender = a.genderIndex == 0   ? t.male
-                             : a.genderIndex == 1 ? t.female
-                                                  : std::string();
-  const std::string first = leftText(a.profession, 1);
-  const std::string& p = a.profession;
+  const QString gender = a.genderIndex == 0 ? t.male : a.genderIndex == 1 ? t.female : QString();
+  const QString first = leftText(a.profession, 1);
+  const QString& p = a.profession;
   return {
       join({p, t.l1}),
       join({gender, a.startYear, t.l2a, p, t.l2b}),
@@ -97,6 +97,6 @@ std::vector<std::string> rantLines(const RantAnswers& a) {
   };
 }
 
-const std::string& usageLine() { return pieces().usage; }
+QString usageLine() { return pieces().usage; }
 
 }  // namespace vornaxel

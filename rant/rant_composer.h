@@ -1,24 +1,24 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <QString>
+#include <QStringList>
 
 namespace vornaxel {
 
-// What the person answered; texts are GBK bytes exactly as typed.
+// What the person answered, exactly as typed.
 struct RantAnswers {
   int genderIndex = 0;  // 0 male, 1 female, anything else: none chosen
-  std::string profession;
-  std::string startYear;
-  std::string opinion;
-  std::string workEvent;
-  std::string hobby;
+  QString profession;
+  QString startYear;
+  QString opinion;
+  QString workEvent;
+  QString hobby;
 };
 
-// The eighteen lines of the rant, GBK bytes, without line ends.
-std::vector<std::string> rantLines(const RantAnswers& answers);
+// The eighteen lines of the rant, without line ends.
+QStringList rantLines(const RantAnswers& answers);
 
 // The line that stands alone in the output pane before any rant.
-const std::string& usageLine();
+QString usageLine();
 
 }  // namespace vornaxel

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/skin_font_scope.h"
 
@@ -16,10 +15,6 @@ SkinEdit::SkinEdit(QWidget* parent) : QLineEdit(parent), SkinBoundControl(this, 
   // An answer may be as long as the person likes; the line edit would cut it at 32767.
   setMaxLength(std::numeric_limits<int>::max());
 }
-
-std::string SkinEdit::gbkText() const { return toGbk(text()); }
-
-void SkinEdit::setGbkText(const std::string& text) { setText(fromGbk(text)); }
 
 void SkinEdit::takeUpSkin() {
   const SkinControlDesc* section = wornSection();

@@ -8,7 +8,6 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "common/gbk_text.h"
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/skin_face.h"
 #include "skin/widgets/skin_font_scope.h"
@@ -35,8 +34,6 @@ SkinMemo::SkinMemo(QWidget* parent) : QPlainTextEdit(parent), SkinBoundControl(t
   setTabChangesFocus(true);
 }
 
-std::string SkinMemo::gbkText() const { return toGbk(textWithCrLf()); }
-
 QString SkinMemo::textWithCrLf() const {
   // toPlainText() turns no-break spaces into spaces and U+2028 into line breaks; the raw text
   // keeps both and marks only the ends of lines, with U+2029.
@@ -47,14 +44,14 @@ QString SkinMemo::textWithCrLf() const {
 
 void SkinMemo::clearText() { clear(); }
 
-void SkinMemo::appendLine(const std::string& gbkLine) {
+void SkinMemo::appendLine(const QString& line) {
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
   QString insert;
   if (!document()->isEmpty() && !toPlainText().endsWith(QLatin1Char('\n'))) {
     insert += QLatin1Char('\n');
   }
-  insert += fromGbk(gbkLine);
+  insert += line;
   insert += QLatin1Char('\n');
   cursor.insertText(insert);
 }

@@ -9,21 +9,20 @@ class QMenu;
 
 namespace vornaxel {
 
-// Skinned multi-line pane. Seen from the program, its text is GBK bytes in which every line,
-// the last one included, ends with CR LF, as a Windows memo holds it. With its section the
-// pane's background is the section's face and its font the section's face, height and style;
-// the text keeps its own colour.
+// Skinned multi-line pane. Seen from the program, every line of its text, the last one
+// included, ends with CR LF, as a Windows memo holds it. With its section the pane's
+// background is the section's face and its font the section's face, height and style; the
+// text keeps its own colour.
 class SkinMemo : public QPlainTextEdit, public SkinBoundControl {
   Q_OBJECT
  public:
   explicit SkinMemo(QWidget* parent = nullptr);
 
-  std::string gbkText() const;
   // Every character as typed (no-break spaces and U+2028 included), each line ending in CR LF.
   QString textWithCrLf() const;
   void clearText();
   // Adds one line at the end, starting a new line first if the text does not end with one.
-  void appendLine(const std::string& gbkLine);
+  void appendLine(const QString& line);
 
   // The menu a right click opens, in place of the editor's own; Shift+F10 and the Menu key open
   // it at the text cursor.

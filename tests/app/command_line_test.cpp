@@ -88,21 +88,19 @@ QStringList args(std::initializer_list<const char*> utf8) {
 
 QByteArray utf8Lines(const RantAnswers& answers) {
   QByteArray text;
-  for (const std::string& line : rantLines(answers)) {
-    text += fromGbk(line).toUtf8() + '\n';
+  for (const QString& line : rantLines(answers)) {
+    text += line.toUtf8() + '\n';
   }
   return text;
 }
 
 QByteArray gbkLines(const RantAnswers& answers) {
   QByteArray text;
-  for (const std::string& line : rantLines(answers)) {
-    text += QByteArray::fromStdString(line) + "\r\n";
+  for (const QString& line : rantLines(answers)) {
+    text += QByteArray::fromStdString(toGbk(line)) + "\r\n";
   }
   return text;
 }
-
-std::string g(const char* utf8) { return gbkFromUtf8(utf8); }
 
 TEST(CommandLine, PrintsWhatTheComposerComposes) {
   struct Case {
@@ -112,14 +110,14 @@ TEST(CommandLine, PrintsWhatTheComposerComposes) {
   const std::vector<Case> cases = {
       {args({"--profession", "程序员", "--since", "2008", "--opinion", "无聊", "--event", "加班",
              "--hobby", "睡觉"}),
-       {0, g("程序员"), "2008", g("无聊"), g("加班"), g("睡觉")}},
+       {0, "程序员", "2008", "无聊", "加班", "睡觉"}},
       {args({"--gender", "女", "--profession", "设计师", "--since", "去年", "--opinion", "苦逼",
              "--event", "改稿", "--hobby", "逛街"}),
-       {1, g("设计师"), g("去年"), g("苦逼"), g("改稿"), g("逛街")}},
+       {1, "设计师", "去年", "苦逼", "改稿", "逛街"}},
       {args({"--gender=男", "--profession=IT"}), {0, "IT", "", "", "", ""}},
       {args({}), RantAnswers{}},
       // GBK has no emoji; GB18030 carries them, as the composer does.
-      {args({"--profession", "😀师", "--hobby", "a b  "}), {0, g("😀师"), "", "", "", "a b  "}},
+      {args({"--profession", "😀师", "--hobby", "a b  "}), {0, "😀师", "", "", "", "a b  "}},
   };
   for (const Case& c : cases) {
     const std::string label = c.arguments.join(QLatin1Char(' ')).toStdString();
@@ -156,10 +154,15 @@ TEST(CommandLine, FixedTexts) {
   EXPECT_EQ(gbk.out.count("\r\n"), 18);
   EXPECT_EQ(gbk.out.count('\n'), 18);
   EXPECT_TRUE(gbk.out.endsWith(" \r\n"));
+
+  // Beyond GBK the bytes are GB18030's: the emoji is one four-byte character, whole.
+  const Outcome emoji = runProgram(args({"--gbk", "--profession", "😀"}));
+  EXPECT_TRUE(emoji.out.startsWith("\x94\x39\xFC\x36\xB5\xC4\xC8\xCB"))
+      << emoji.out.left(8).toHex().toStdString();
 }
 
 TEST(CommandLine, ReadsTheAnswersFromStandardInput) {
-  const RantAnswers full{0, g("程序员"), "2008", g("无聊"), g("加班"), g("睡觉")};
+  const RantAnswers full{0, "程序员", "2008", "无聊", "加班", "睡觉"};
   struct Case {
     QByteArray input;
     RantAnswers answers;
@@ -167,7 +170,7 @@ TEST(CommandLine, ReadsTheAnswersFromStandardInput) {
   const std::vector<Case> cases = {
       {"程序员\n2008\n无聊\n加班\n睡觉\n", full},
       {"程序员\r\n2008\r\n无聊\r\n加班\r\n睡觉", full},
-      {"程序员\n2008\n", {0, g("程序员"), "2008", "", "", ""}},
+      {"程序员\n2008\n", {0, "程序员", "2008", "", "", ""}},
       {"\n\n\n\nhobby\n", {0, "", "", "", "", "hobby"}},
       {"", RantAnswers{}},
   };
@@ -320,8 +323,8 @@ TEST(CommandLine, WritesThePictureWithoutADisplay) {
   QObject owner;
   const WindowSkin skin = createWindowSkin(&owner);
   QString text;
-  for (const std::string& line : rantLines({1, g("设计师"), "", "", "", g("逛街")})) {
-    text += fromGbk(line) + QLatin1Char('\n');
+  for (const QString& line : rantLines({1, "设计师", "", "", "", "逛街"})) {
+    text += line + QLatin1Char('\n');
   }
   const QImage expected = renderRantCard(text, rantCardStyle(skin.store->skin().get()), 2);
   // Drawn by another process: the same CPU paths, but held to the tolerance every drawn

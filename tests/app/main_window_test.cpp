@@ -17,7 +17,6 @@
 #include "app/main_window.h"
 #include "app/status_pane.h"
 #include "common/data_folder.h"
-#include "common/gbk_text.h"
 #include "promo/link_image.h"
 #include "promo/promotion_refresh.h"
 #include "rant/rant_composer.h"
@@ -32,8 +31,8 @@ using namespace vornaxel;
 
 namespace {
 
-std::string withCrLf(const std::vector<std::string>& lines) {
-  std::string text;
+QString withCrLf(const QStringList& lines) {
+  QString text;
   for (const auto& line : lines) {
     text += line + "\r\n";
   }
@@ -83,7 +82,7 @@ class MainWindowTest : public ::testing::Test {
 
   void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
 
-  std::string usageText() { return usageLine() + "\r\n"; }
+  QString usageText() { return usageLine() + "\r\n"; }
 
   QTemporaryDir promoFolder;
   std::unique_ptr<RantWindow> window;
@@ -94,7 +93,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsResetWithTitleAndDockedBanner) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Vornaxel——开始咆哮吧！"));
   EXPECT_EQ(QApplication::applicationDisplayName(), window->windowTitle());
-  EXPECT_EQ(memo->gbkText(), usageText());
+  EXPECT_EQ(memo->textWithCrLf(), usageText());
   for (const char* name :
        {"professionEdit", "sinceEdit", "opinionEdit", "workEventEdit", "hobbyEdit"}) {
     EXPECT_TRUE(child<SkinEdit>(name)->text().isEmpty()) << name;
@@ -135,17 +134,12 @@ TEST_F(MainWindowTest, ComposesTheRantFromWhatWasTyped) {
   memo->setPlainText(QStringLiteral("typed by hand"));
 
   click("composeButton");
-  const RantAnswers answers{1,
-                            gbkFromUtf8("程序员"),
-                            "2008",
-                            gbkFromUtf8("苦逼"),
-                            gbkFromUtf8("加班"),
-                            gbkFromUtf8("睡觉")};
-  const std::string expected = withCrLf(rantLines(answers));
-  EXPECT_EQ(memo->gbkText(), expected);
+  const RantAnswers answers{1, "程序员", "2008", "苦逼", "加班", "睡觉"};
+  const QString expected = withCrLf(rantLines(answers));
+  EXPECT_EQ(memo->textWithCrLf(), expected);
 
   click("composeButton");
-  EXPECT_EQ(memo->gbkText(), expected) << "a second click must not add to the first";
+  EXPECT_EQ(memo->textWithCrLf(), expected) << "a second click must not add to the first";
   EXPECT_EQ(gender->itemIndex(), 1);
   EXPECT_FALSE(gender->itemButton(0)->isChecked());
 }
@@ -153,11 +147,11 @@ TEST_F(MainWindowTest, ComposesTheRantFromWhatWasTyped) {
 TEST_F(MainWindowTest, CopyPutsThePaneOnTheClipboardAndLeavesThePaneAlone) {
   showActive();
   click("composeButton");
-  const std::string rant = memo->gbkText();
+  const QString rant = memo->textWithCrLf();
 
   window->rantMenu()->actions().at(0)->trigger();  // 复制
-  EXPECT_EQ(toGbk(QApplication::clipboard()->text()), rant);
-  EXPECT_EQ(memo->gbkText(), rant);
+  EXPECT_EQ(QApplication::clipboard()->text(), rant);
+  EXPECT_EQ(memo->textWithCrLf(), rant);
   EXPECT_FALSE(memo->textCursor().hasSelection());
   EXPECT_TRUE(memo->textCursor().atEnd());
   EXPECT_TRUE(QApplication::clipboard()->text().endsWith(QStringLiteral(" \r\n")));
@@ -205,15 +199,15 @@ TEST_F(MainWindowTest, AnswersTakeAnyLength) {
   QTest::keyClicks(profession, "yz");
   EXPECT_EQ(profession->text(), longAnswer + "yz");
   click("composeButton");
-  EXPECT_NE(memo->gbkText().find(toGbk(longAnswer + "yz")), std::string::npos);
+  EXPECT_TRUE(memo->textWithCrLf().contains(longAnswer + "yz"));
 }
 
 TEST_F(MainWindowTest, CopyOnAnEmptyPaneChangesNothing) {
   QApplication::clipboard()->setText(QStringLiteral("kept"));
   window->rantMenu()->actions().at(1)->trigger();  // 清空
-  EXPECT_EQ(memo->gbkText(), "");
+  EXPECT_EQ(memo->textWithCrLf(), "");
   window->rantMenu()->actions().at(0)->trigger();  // 复制
-  EXPECT_EQ(memo->gbkText(), "");
+  EXPECT_EQ(memo->textWithCrLf(), "");
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
@@ -222,16 +216,16 @@ TEST_F(MainWindowTest, ClearAndResetKeepWhatTheyShould) {
   QTest::keyClicks(child<SkinEdit>("professionEdit"), QStringLiteral("IT"));
   QTest::mouseClick(gender->itemButton(1), Qt::LeftButton);
   click("composeButton");
-  const std::string rant = memo->gbkText();
+  const QString rant = memo->textWithCrLf();
 
   window->rantMenu()->actions().at(1)->trigger();  // 清空
-  EXPECT_EQ(memo->gbkText(), "");
+  EXPECT_EQ(memo->textWithCrLf(), "");
   EXPECT_EQ(child<SkinEdit>("professionEdit")->text(), QStringLiteral("IT"));
   click("composeButton");
-  EXPECT_EQ(memo->gbkText(), rant);
+  EXPECT_EQ(memo->textWithCrLf(), rant);
 
   click("resetButton");  // 重新咆哮
-  EXPECT_EQ(memo->gbkText(), usageText());
+  EXPECT_EQ(memo->textWithCrLf(), usageText());
   EXPECT_TRUE(child<SkinEdit>("professionEdit")->text().isEmpty());
   EXPECT_EQ(gender->itemIndex(), 1);
 }

@@ -3,6 +3,7 @@
 #include "common/gbk_text.h"
 
 using vornaxel::fromGbk;
+using vornaxel::gbkCharacterLength;
 using vornaxel::gbkFromUtf8;
 using vornaxel::toGbk;
 
@@ -54,4 +55,40 @@ TEST(GbkText, EachCallStandsAlone) {
   // A cut-off character must not carry over into the next conversion.
   EXPECT_EQ(fromGbk("\xB3"), QString(QChar(0xFFFD)));
   EXPECT_EQ(fromGbk("\xCC"), QString(QChar(0xFFFD)));
+}
+
+// Scanning settings bytes character by character: a trail byte is never a character of its own.
+TEST(GbkText, CharacterLengthTakesWholeCharacters) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t at;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"GBK pair", gbkFromUtf8("程序员"), 0, 2},
+      {"GBK pair further on", gbkFromUtf8("程序员"), 2, 2},
+      {"ASCII", "IT", 0, 1},
+      {"ASCII before a pair", gbkFromUtf8("A程"), 0, 1},
+      {"pair after ASCII", gbkFromUtf8("A程"), 1, 2},
+      // A lead byte takes whatever byte follows it, as GBK reads it.
+      {"lead with an ASCII trail",
+       "\xB3"
+       "AB",
+       0, 2},
+      {"lead with a backslash trail", "\x81\\", 0, 2},
+      {"lone lead at the end", "\xB3", 0, 1},
+      {"byte above the lead range",
+       "\xFF"
+       "A",
+       0, 1},
+      // Beyond GBK: a four-byte GB18030 sequence is one character.
+      {"emoji", gbkFromUtf8("😀程"), 0, 4},
+      {"rare ideograph", gbkFromUtf8("𠀀x"), 0, 4},
+      {"four-byte sequence cut after three", "\x81\x30\x81", 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(gbkCharacterLength(c.bytes, c.at), c.length);
+  }
 }

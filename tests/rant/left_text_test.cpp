@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "common/gbk_text.h"
 #include "rant/left_text.h"
 
-using vornaxel::gbkFromUtf8;
 using vornaxel::leftText;
 
 namespace {
 
 struct LeftTextCase {
   const char* name;
-  std::string text;
-  std::size_t count;
-  std::string expected;
+  QString text;
+  qsizetype count;
+  QString expected;
 };
+
+// A failing case names itself instead of dumping its bytes.
+void PrintTo(const LeftTextCase& c, std::ostream* out) { *out << c.name; }
 
 class LeftTextTest : public ::testing::TestWithParam<LeftTextCase> {};
 
@@ -22,32 +23,29 @@ TEST_P(LeftTextTest, TakesWholeCharacters) {
   EXPECT_EQ(leftText(c.text, c.count), c.expected);
 }
 
+const QChar kHighSurrogate(0xD83D);
+const QChar kLowSurrogate(0xDE00);
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftTextTest,
     ::testing::Values(
-        LeftTextCase{"GbkFirstOfThree", gbkFromUtf8("程序员"), 1, gbkFromUtf8("程")},
-        LeftTextCase{"GbkTwoOfThree", gbkFromUtf8("程序员"), 2, gbkFromUtf8("程序")},
-        LeftTextCase{"Ascii", "IT", 1, "I"},
-        LeftTextCase{"MixedAsciiThenGbk", gbkFromUtf8("A程"), 2, gbkFromUtf8("A程")},
-        LeftTextCase{"Empty", "", 1, ""}, LeftTextCase{"CountZero", gbkFromUtf8("程"), 0, ""},
-        LeftTextCase{"FewerCharactersThanCount", gbkFromUtf8("程序"), 5, gbkFromUtf8("程序")},
-        // A lead byte takes whatever byte follows it, as GBK reads it.
-        LeftTextCase{"LeadWithAsciiTrail",
-                     "\xB3"
-                     "A"
-                     "B",
-                     1,
-                     "\xB3"
-                     "A"},
-        LeftTextCase{"LoneLeadAtEnd", "\xB3", 1, "\xB3"},
-        LeftTextCase{"ByteAboveLeadRange",
-                     "\xFF"
-                     "A",
-                     1, "\xFF"},
-        // Beyond GBK: a four-byte GB18030 character is never split.
-        LeftTextCase{"FourByteEmoji", gbkFromUtf8("😀程"), 1, gbkFromUtf8("😀")},
-        LeftTextCase{"FourByteRareIdeograph", gbkFromUtf8("𠀀x"), 1, gbkFromUtf8("𠀀")},
-        LeftTextCase{"TruncatedFourByteReadAsPair", "\x81\x30\x81", 1, "\x81\x30"}),
+        LeftTextCase{"ChineseFirstOfThree", "程序员", 1, "程"},
+        LeftTextCase{"ChineseTwoOfThree", "程序员", 2, "程序"}, LeftTextCase{"Ascii", "IT", 1, "I"},
+        LeftTextCase{"MixedAsciiThenChinese", "A程", 2, "A程"}, LeftTextCase{"Empty", "", 1, ""},
+        LeftTextCase{"CountZero", "程", 0, ""},
+        LeftTextCase{"FewerCharactersThanCount", "程序", 5, "程序"},
+        // Beyond the BMP: a surrogate pair is one character, never split.
+        LeftTextCase{"Emoji", "😀程", 1, "😀"}, LeftTextCase{"EmojiThenChinese", "😀程序", 2, "😀程"},
+        LeftTextCase{"RareIdeograph", "𠀀x", 1, "𠀀"}, LeftTextCase{"OnlyAnEmoji", "😀", 1, "😀"},
+        // A surrogate without its partner is a character of its own and takes nothing with it.
+        LeftTextCase{"LoneHighSurrogateBeforeAscii", QString(kHighSurrogate) + "A", 1,
+                     QString(kHighSurrogate)},
+        LeftTextCase{"LoneHighSurrogateAtEnd", QString(kHighSurrogate), 1, QString(kHighSurrogate)},
+        LeftTextCase{"LoneLowSurrogateFirst",
+                     QString(kLowSurrogate) + QString(kHighSurrogate) + QString(kLowSurrogate), 1,
+                     QString(kLowSurrogate)},
+        LeftTextCase{"TwoHighSurrogates", QString(kHighSurrogate) + QString(kHighSurrogate), 1,
+                     QString(kHighSurrogate)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <limits>
 #include <memory>
 
-#include "common/gbk_text.h"
 #include "rant/rant_card.h"
 #include "rant/rant_composer.h"
 #include "rant/rant_png.h"
@@ -22,8 +21,8 @@ namespace {
 // The pane's text after 开始咆哮: every line followed by a line end.
 QString paneText(const RantAnswers& answers) {
   QString text;
-  for (const std::string& line : rantLines(answers)) {
-    text += fromGbk(line) + QLatin1Char('\n');
+  for (const QString& line : rantLines(answers)) {
+    text += line + QLatin1Char('\n');
   }
   return text;
 }
@@ -118,8 +117,7 @@ TEST_F(RantCardTest, TakesTheSkinsColoursAndTheProgramsTitle) {
 TEST_F(RantCardTest, SizeFollowsTheTextAtThePixelRatio) {
   // A longer answer widens the card as long as every line stays within the readable width.
   const QString shortRant = paneText(RantAnswers{0, "IT", "1", "", "", ""});
-  const QString longRant =
-      paneText(RantAnswers{0, gbkFromUtf8("宇宙飞船总设计师"), "1", "", "", ""});
+  const QString longRant = paneText(RantAnswers{0, "宇宙飞船总设计师", "1", "", "", ""});
   const RantCardLayout shortLayout = layoutRantCard(rantCardLines(shortRant), style);
   const RantCardLayout longLayout = layoutRantCard(rantCardLines(longRant), style);
   EXPECT_GT(longLayout.size.width(), shortLayout.size.width());
@@ -149,8 +147,7 @@ TEST_F(RantCardTest, SizeFollowsTheTextAtThePixelRatio) {
 // reaches close to the text's right edge, and none lies in the paper's right-hand padding.
 TEST_F(RantCardTest, EveryLineIsInkedInItsBandAndNothingPassesTheRightEdge) {
   const std::vector<QString> texts = {
-      paneText(RantAnswers{0, gbkFromUtf8("程序员"), "2008", gbkFromUtf8("苦逼"),
-                           gbkFromUtf8("加班"), gbkFromUtf8("睡觉")}),
+      paneText(RantAnswers{0, "程序员", "2008", "苦逼", "加班", "睡觉"}),
       paneText(RantAnswers{1, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "MMMM", "", "", "@@@@"}),
       QStringLiteral(
           "short\r\nmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm\r\n"),
@@ -197,11 +194,9 @@ TEST_F(RantCardTest, LongLinesWrapWithAHangingIndent) {
   };
   const QString fortyOne = QString(41, u'中');
   const std::vector<Case> cases = {
-      {"a 300-letter answer",
-       paneText(RantAnswers{0, gbkFromUtf8(QString(300, u'码').toStdString()), "1", "", "", ""}),
-       {}},
+      {"a 300-letter answer", paneText(RantAnswers{0, QString(300, u'码'), "1", "", "", ""}), {}},
       {"a latin word without spaces",
-       paneText(RantAnswers{1, std::string(300, 'W'), "", "", "", ""}),
+       paneText(RantAnswers{1, QString(300, u'W'), "", "", "", ""}),
        {}},
       {"words", QStringLiteral("rant ").repeated(120), QStringLiteral("rant")},
       {"one character past the width", fortyOne, {}},
