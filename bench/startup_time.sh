@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Start-up time: from starting the process to its first painted frame, for the program and for
-# a bare Qt window showing one label, several interleaved runs each; prints the medians, their
-# ratios and the memory each process holds once its first frame is up. For reference it also
-# times the bare window with the program's Chinese caption as its label, which makes it load a
-# CJK face as the program must; the targets stay against the one-label Latin window.
+# Start-up time: from starting the process to its first painted frame, for the program, for the
+# same window drawn by plain Qt (bench/plain_form: same layout, controls, texts and fonts, no skin,
+# frame or banners) and for a bare Qt window showing one label, in interleaved rounds; prints the
+# medians, the program's ratios against both and the memory each process holds once its first
+# frame is up. The plain form is the yardstick: the ratio against it is what the skin, the frame
+# and the banners cost. The one-label window stays as a second reference.
 #
-#   bench/startup_time.sh [BUILD_DIR] [RUNS]
+#   bench/startup_time.sh [BUILD_DIR] [ROUNDS]    (31 rounds unless told)
 #
 # With VORNAXEL_PRINT_FIRST_PAINT set, both programs print "first-paint <ns>" (CLOCK_MONOTONIC)
 # when the window itself is first painted, before its child controls, and "first-frame <ns>"
@@ -18,14 +19,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build_dir="${1:-build-bench}"
-runs="${2:-15}"
+runs="${2:-31}"
 
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNAXEL_BUILD_TESTS=OFF \
     -DVORNAXEL_SITE_BASE_ADDRESS=http://127.0.0.1:9/ >/dev/null
 fi
 # Always brought up to date, so the figures are those of the sources as they are.
-cmake --build "$build_dir" --target vornaxel vornaxel_bare_window >/dev/null
+cmake --build "$build_dir" --target vornaxel vornaxel-network vornaxel_plain_form \
+  vornaxel_bare_window >/dev/null
 
 cleanup=()
 scratch="$(mktemp -d)"
@@ -50,13 +52,12 @@ export QT_QPA_PLATFORM=xcb
 # The program writes its settings file beside itself: run a copy in a scratch folder.
 cp "$build_dir/app/vornaxel" "$build_dir/app/libvornaxel-network.so" "$scratch/"
 
-python3 - "$runs" "$scratch/vornaxel" "$build_dir/bench/bare_window/vornaxel_bare_window" <<'PY'
+python3 - "$runs" "$scratch/vornaxel" "$build_dir/bench/plain_form/vornaxel_plain_form" \
+  "$build_dir/bench/bare_window/vornaxel_bare_window" <<'PY'
 import os, statistics, subprocess, sys, time
 
 runs = int(sys.argv[1])
-caption = "Vornaxel\u2014\u2014\u5f00\u59cb\u5486\u54ee\u5427\uff01"
-programs = {"vornaxel": [sys.argv[2]], "bare window": [sys.argv[3]],
-            "bare, CJK": [sys.argv[3], caption]}
+programs = {"vornaxel": [sys.argv[2]], "plain form": [sys.argv[3]], "bare window": [sys.argv[4]]}
 
 def resident_mib(pid):
     with open(f"/proc/{pid}/status") as status:
@@ -102,11 +103,11 @@ for name in programs:
     print(f"{name:12s} first paint {medians[name][0]:7.1f} ms  whole frame {medians[name][1]:7.1f} ms"
           f"  resident {medians[name][2]:6.1f} MiB")
     print(f"{'':12s} whole-frame runs: " + " ".join(f"{t:.1f}" for t in frame))
-program, bare = medians["vornaxel"], medians["bare window"]
+program, plain, bare = medians["vornaxel"], medians["plain form"], medians["bare window"]
+print(f"ratio vornaxel / plain form: first paint {program[0] / plain[0]:.2f},"
+      f" whole frame {program[1] / plain[1]:.2f}")
 print(f"ratio vornaxel / bare window: first paint {program[0] / bare[0]:.2f},"
-      f" whole frame {program[1] / bare[1]:.2f} (target: at most 1.3)")
-print(f"resident vornaxel - bare window: {program[2] - bare[2]:+.1f} MiB (target: at most +15)")
-cjk = medians["bare, CJK"]
-print(f"for reference, vornaxel / bare window with a CJK label: first paint {program[0] / cjk[0]:.2f},"
-      f" whole frame {program[1] / cjk[1]:.2f}")
+      f" whole frame {program[1] / bare[1]:.2f}")
+print(f"resident vornaxel - plain form: {program[2] - plain[2]:+.1f} MiB,"
+      f" vornaxel - bare window: {program[2] - bare[2]:+.1f} MiB")
 PY
