@@ -24,7 +24,7 @@ QString longTimeFormat(const QLocale& locale) {
 }  // namespace
 
 QString clockText(const QDateTime& now, const QLocale& locale) {
-  const QString date = locale.toString(now.date(), QLocale::ShortFormat);
+  QString date = locale.toString(now.date(), QLocale::ShortFormat);
   const QTime time = now.time();
   if (time.hour() == 0 && time.minute() == 0 && time.second() == 0) {
     return date;

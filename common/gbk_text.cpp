@@ -25,7 +25,7 @@ std::size_t cutOffTailLength(std::string_view bytes) {
   std::size_t at = 0;
   while (at < bytes.size()) {
     const std::size_t left = bytes.size() - at;
-    if (!isLeadByte(byteAt(at))) {
+    if (!isLeadByte(byteAt(at))) {  // NOLINT(bugprone-branch-clone): as a broken sequence, below
       ++at;
     } else if (left == 1) {
       return 1;

@@ -176,7 +176,7 @@ QString moduleFileProblem(const QString& path) {
   if (!S_ISREG(status.st_mode)) {
     return QStringLiteral("not a regular file");
   }
-  if (const QString problem = elfProblem(file.get(), static_cast<std::uint64_t>(status.st_size));
+  if (QString problem = elfProblem(file.get(), static_cast<std::uint64_t>(status.st_size));
       !problem.isEmpty()) {
     return problem;
   }

@@ -29,7 +29,7 @@ int compareLowered(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void SkinSection::add(std::string key, std::string value) {
+void SkinSection::add(const std::string& key, std::string value) {
   std::string k = lowered(key);
   auto it = std::lower_bound(entries_.begin(), entries_.end(), k,
                              [](const auto& e, const std::string& x) { return e.first < x; });
@@ -86,6 +86,7 @@ std::vector<std::string> SkinSection::list(std::string_view listName) const {
   countKey += "count";
   const int count = std::min<long long>(integer(countKey, 0), static_cast<long long>(size()));
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) items.push_back(text(std::to_string(i)));
   return items;
 }
@@ -113,7 +114,7 @@ SkinText SkinText::parse(QByteArrayView text) {
   for (const std::string& name : names) {
     SkinSection section(name);
     // Duplicates come in text order, so add() keeps the first.
-    for (auto& [key, value] : ini.entries(name)) section.add(std::move(key), std::move(value));
+    for (auto& [key, value] : ini.entries(name)) section.add(key, std::move(value));
     result.sections_.push_back(std::move(section));
   }
   return result;

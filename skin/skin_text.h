@@ -30,7 +30,7 @@ class SkinSection {
 
   const std::string& name() const { return name_; }
   // Adds a key; a key already present keeps its first value.
-  void add(std::string key, std::string value);
+  void add(const std::string& key, std::string value);
   bool contains(std::string_view key) const;
   std::optional<std::string_view> value(std::string_view key) const;
   std::size_t size() const { return entries_.size(); }

@@ -18,7 +18,7 @@ using namespace vornaxel;
 
 void BM_InflateOnly(benchmark::State& state) {
   const QByteArray compressed = readSkinContainer(embeddedSkinContainer());
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): counts the runs
     benchmark::DoNotOptimize(inflateSkinImage(compressed));
   }
   state.SetBytesProcessed(state.iterations() * compressed.size());
@@ -27,7 +27,7 @@ BENCHMARK(BM_InflateOnly)->Unit(benchmark::kMillisecond);
 
 void BM_WholeLoad(benchmark::State& state) {
   const QByteArray compressed = readSkinContainer(embeddedSkinContainer());
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): counts the runs
     benchmark::DoNotOptimize(loadSkinData(compressed));
   }
 }
@@ -36,7 +36,7 @@ BENCHMARK(BM_WholeLoad)->Unit(benchmark::kMillisecond);
 // The stages after inflating, to see where the time goes.
 void BM_SplitDecodeParse(benchmark::State& state) {
   const QByteArray image = inflateSkinImage(readSkinContainer(embeddedSkinContainer()));
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): counts the runs
     benchmark::DoNotOptimize(buildSkinData(readSkinImage(image)));
   }
 }

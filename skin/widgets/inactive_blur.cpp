@@ -17,9 +17,9 @@ void blurLine(const QRgb* in, QRgb* out, int count, int stride) {
     int r = 0;
     int g = 0;
     int b = 0;
-    for (int k = -kRadius; k <= kRadius; ++k) {
-      const QRgb p = in[std::clamp(i + k, 0, count - 1) * stride];
-      const int weight = kWeights[static_cast<std::size_t>(k + kRadius)];
+    int k = -kRadius;
+    for (const int weight : kWeights) {
+      const QRgb p = in[std::clamp(i + k++, 0, count - 1) * stride];
       r += weight * qRed(p);
       g += weight * qGreen(p);
       b += weight * qBlue(p);

@@ -7,14 +7,14 @@ QString elideTitle(const QString& title, int maxWidth,
   if (textWidth(title) <= maxWidth) {
     return title;
   }
-  const QString dots = QStringLiteral("...");
+  QString dots = QStringLiteral("...");
   qsizetype keep = title.size();
   while (keep > 0) {
     --keep;
     if (keep > 0 && title.at(keep).isLowSurrogate() && title.at(keep - 1).isHighSurrogate()) {
       --keep;
     }
-    const QString candidate = title.left(keep) + dots;
+    QString candidate = title.left(keep) + dots;
     if (textWidth(candidate) <= maxWidth) {
       return candidate;
     }

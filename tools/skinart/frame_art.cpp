@@ -24,7 +24,7 @@ std::vector<int> depthFromOutside(int w, int h) {
                            !insideShape(x, y - 1, w, h, kWindowCorners) ||
                            !insideShape(x, y + 1, w, h, kWindowCorners);
       if (touches) {
-        depth[size_t(y * w + x)] = 1;
+        depth[size_t(y) * size_t(w) + size_t(x)] = 1;
         frontier.append(QPoint(x, y));
       }
     }
@@ -36,7 +36,7 @@ std::vector<int> depthFromOutside(int w, int h) {
                                 p - QPoint(0, 1)};
       for (const QPoint& q : around) {
         if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) continue;
-        int& slot = depth[size_t(q.y() * w + q.x())];
+        int& slot = depth[size_t(q.y()) * size_t(w) + size_t(q.x())];
         if (slot == 0 && insideShape(q.x(), q.y(), w, h, kWindowCorners)) {
           slot = d;
           next.append(q);
@@ -79,7 +79,9 @@ QImage drawMainPicture() {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       if (!insideShape(x, y, w, h, kWindowCorners)) continue;  // cut away by the mask
-      const int d = depth[size_t(y * w + x)] == 0 ? 99 : depth[size_t(y * w + x)];
+      const int d = depth[size_t(y) * size_t(w) + size_t(x)] == 0
+                        ? 99
+                        : depth[size_t(y) * size_t(w) + size_t(x)];
       const bool inClient =
           x >= kBorder && x < clientRight && y >= kTitleHeight && y < clientBottom;
       QRgb c;
