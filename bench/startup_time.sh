@@ -22,8 +22,10 @@ build_dir="${1:-build-bench}"
 runs="${2:-31}"
 
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNAXEL_BUILD_TESTS=OFF \
-    -DVORNAXEL_SITE_BASE_ADDRESS=http://127.0.0.1:9/ >/dev/null
+    -DVORNAXEL_SITE_BASE_ADDRESS=http://127.0.0.1:9/ "${launcher[@]}" >/dev/null
 fi
 # Always brought up to date, so the figures are those of the sources as they are.
 cmake --build "$build_dir" --target vornaxel vornaxel-network vornaxel_plain_form \
