@@ -5,7 +5,7 @@
 
 namespace vornaxel {
 
-// What the person answered, exactly as typed.
+// What the person answered to the classic style, exactly as typed.
 struct RantAnswers {
   int genderIndex = 0;  // 0 male, 1 female, anything else: none chosen
   QString profession;
@@ -15,7 +15,7 @@ struct RantAnswers {
   QString hobby;
 };
 
-// The eighteen lines of the rant, without line ends.
+// The classic style's eighteen lines, without line ends.
 QStringList rantLines(const RantAnswers& answers);
 
 // The line that stands alone in the output pane before any rant.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "rant/rant_style.h"
+
+namespace vornaxel {
+
+// Limits that keep a hand-written style readable in the window and cheap to read.
+inline constexpr qsizetype kMaxStyleFileBytes = 64 * 1024;
+inline constexpr qsizetype kMaxStyleQuestions = 12;
+inline constexpr qsizetype kMaxStyleGenderChoices = 12;
+inline constexpr qsizetype kMaxStyleLines = 60;
+inline constexpr qsizetype kMaxStyleLineCharacters = 500;
+
+struct StyleReading {
+  std::optional<RantStyle> style;  // set exactly when `messages` is empty
+  QStringList messages;            // "FILE:LINE:COLUMN: message", in the file's order
+};
+
+// A style's id: its file name without the folder and without `.toml`.
+QString styleIdFromFileName(const QString& fileName);
+
+// Reads a style file (UTF-8 TOML). `fileName` names the file in messages and gives the id.
+StyleReading readStyle(QByteArrayView bytes, const QString& fileName);
+
+}  // namespace vornaxel
