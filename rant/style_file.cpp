@@ -16,22 +16,18 @@
 #include <toml++/toml.h>
 
 #include "rant/style_line.h"
+#include "rant/utf8_check.h"
 
 namespace vornaxel {
 
 namespace {
 
-struct Position {
-  quint32 line = 1;
-  quint32 column = 1;
-};
-
 struct Message {
-  Position at;
+  TextPosition at;
   QString text;
 };
 
-Position positionOf(const toml::source_region& region) {
+TextPosition positionOf(const toml::source_region& region) {
   // A node the parser made up (an implicit table) has no position of its own.
   if (region.begin.line == 0) return {};
   return {region.begin.line, region.begin.column};
@@ -50,7 +46,7 @@ class Reader {
  public:
   std::vector<Message> messages;
 
-  void report(Position at, QString text) { messages.push_back({at, std::move(text)}); }
+  void report(TextPosition at, QString text) { messages.push_back({at, std::move(text)}); }
   void report(const toml::node& node, QString text) {
     report(positionOf(node.source()), std::move(text));
   }
@@ -73,7 +69,7 @@ class Reader {
 
   // A string the table must hold; `where` is reported when it is missing.
   std::optional<QString> requiredString(const toml::table& table, std::string_view key,
-                                        std::string_view name, Position where) {
+                                        std::string_view name, TextPosition where) {
     const toml::node* node = table.get(key);
     if (!node) {
       report(where, QStringLiteral("missing '%1'").arg(fromToml(name)));
@@ -92,7 +88,7 @@ class Reader {
   const toml::array* array(const toml::node* node, std::string_view name, qsizetype limit,
                            const QString& overLimit) {
     if (!node) {
-      report(Position{}, QStringLiteral("missing '%1'").arg(fromToml(name)));
+      report(TextPosition{}, QStringLiteral("missing '%1'").arg(fromToml(name)));
       return nullptr;
     }
     const toml::array* entries = node->as_array();
@@ -128,7 +124,7 @@ class Reader {
       const toml::table* question = table(entry, "questions");
       if (!question) continue;
       refuseUnknownKeys(*question, {"key", "label", "example"}, "questions.");
-      const Position where = positionOf(question->source());
+      const TextPosition where = positionOf(question->source());
       StyleQuestion asked;
       if (auto key = requiredString(*question, "key", "questions.key", where)) {
         const toml::node& keyNode = *question->get("key");
@@ -158,7 +154,7 @@ class Reader {
       return std::nullopt;
     }
     refuseUnknownKeys(*genderTable, {"label", "choices"}, "gender.");
-    const Position where = positionOf(genderTable->source());
+    const TextPosition where = positionOf(genderTable->source());
     GenderTable read;
     read.label = requiredString(*genderTable, "label", "gender.label", where).value_or(QString());
     const toml::node* choicesNode = genderTable->get("choices");
@@ -174,7 +170,7 @@ class Reader {
       const toml::table* choice = table(entry, "gender.choices");
       if (!choice) continue;
       refuseUnknownKeys(*choice, {"label", "word"}, "gender.choices.");
-      const Position at = positionOf(choice->source());
+      const TextPosition at = positionOf(choice->source());
       GenderChoice chosen;
       chosen.label =
           requiredString(*choice, "label", "gender.choices.label", at).value_or(QString());
@@ -225,12 +221,17 @@ StyleReading readStyle(QByteArrayView bytes, const QString& fileName) {
   StyleReading reading;
   if (bytes.size() > kMaxStyleFileBytes) {
     reading.messages.append(formatted(
-        fileName,
-        {Position{}, QStringLiteral("the file is over %1 KiB").arg(kMaxStyleFileBytes / 1024)}));
+        fileName, {TextPosition{},
+                   QStringLiteral("the file is over %1 KiB").arg(kMaxStyleFileBytes / 1024)}));
     return reading;
   }
-  const toml::parse_result parsed =
-      toml::parse(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+  const std::string_view text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+  // toml++ notices bad bytes too, but reports the character before them.
+  if (const auto bad = firstInvalidUtf8(text)) {
+    reading.messages.append(formatted(fileName, {*bad, QStringLiteral("not UTF-8 text")}));
+    return reading;
+  }
+  const toml::parse_result parsed = toml::parse(text);
   if (!parsed) {
     const toml::parse_error& error = parsed.error();
     reading.messages.append(
@@ -242,7 +243,7 @@ StyleReading readStyle(QByteArrayView bytes, const QString& fileName) {
   reader.refuseUnknownKeys(root, {"name", "description", "lines", "gender", "questions"}, "");
   RantStyle style;
   style.id = styleIdFromFileName(fileName);
-  style.name = reader.requiredString(root, "name", "name", Position{}).value_or(QString());
+  style.name = reader.requiredString(root, "name", "name", TextPosition{}).value_or(QString());
   if (root.get("name") && root.get("name")->is_string() && style.name.isEmpty()) {
     reader.report(*root.get("name"), QStringLiteral("'name' is empty"));
   }
