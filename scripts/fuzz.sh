@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build_dir="${BUILD_DIR:-build-fuzz}"
-harnesses=(skin_loader_fuzz settings_file_fuzz gbk_text_fuzz banner_picture_fuzz)
+harnesses=(skin_loader_fuzz settings_file_fuzz gbk_text_fuzz banner_picture_fuzz style_file_fuzz)
 [ "$#" -gt 0 ] && harnesses=("$@")
 
 launcher=()
