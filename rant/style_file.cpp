@@ -141,7 +141,7 @@ class Reader {
       asked.label =
           requiredString(*question, "label", "questions.label", where).value_or(QString());
       asked.example = optionalString(*question, "example", "questions.example");
-      read.append(asked);
+      read.append(std::move(asked));
     }
     return read;
   }
@@ -175,7 +175,7 @@ class Reader {
       chosen.label =
           requiredString(*choice, "label", "gender.choices.label", at).value_or(QString());
       chosen.word = requiredString(*choice, "word", "gender.choices.word", at).value_or(QString());
-      read.choices.append(chosen);
+      read.choices.append(std::move(chosen));
     }
     return read;
   }
@@ -244,8 +244,9 @@ StyleReading readStyle(QByteArrayView bytes, const QString& fileName) {
   RantStyle style;
   style.id = styleIdFromFileName(fileName);
   style.name = reader.requiredString(root, "name", "name", TextPosition{}).value_or(QString());
-  if (root.get("name") && root.get("name")->is_string() && style.name.isEmpty()) {
-    reader.report(*root.get("name"), QStringLiteral("'name' is empty"));
+  if (const toml::node* name = root.get("name");
+      name && name->is_string() && style.name.isEmpty()) {
+    reader.report(*name, QStringLiteral("'name' is empty"));
   }
   style.description = reader.optionalString(root, "description", "description");
   style.questions = reader.questions(root.get("questions"));
