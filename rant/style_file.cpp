@@ -16,6 +16,7 @@
 #include <toml++/toml.h>
 
 #include "rant/style_line.h"
+#include "rant/toml_shield.h"
 #include "rant/utf8_check.h"
 
 namespace vornaxel {
@@ -33,9 +34,7 @@ TextPosition positionOf(const toml::source_region& region) {
   return {region.begin.line, region.begin.column};
 }
 
-QString fromToml(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromToml(std::string_view text) { return unshieldFromToml(text); }
 
 qsizetype codePointCount(std::string_view utf8) {
   return std::count_if(utf8.begin(), utf8.end(),
@@ -231,7 +230,14 @@ StyleReading readStyle(QByteArrayView bytes, const QString& fileName) {
     reading.messages.append(formatted(fileName, {*bad, QStringLiteral("not UTF-8 text")}));
     return reading;
   }
-  const toml::parse_result parsed = toml::parse(text);
+  const ShieldedToml shielded = shieldForToml(text);
+  if (shielded.clash) {
+    reading.messages.append(formatted(
+        fileName, {*shielded.clash, QStringLiteral("characters of Supplementary Private Use "
+                                                   "Area-A from U+F0000 on are not supported")}));
+    return reading;
+  }
+  const toml::parse_result parsed = toml::parse(shielded.text);
   if (!parsed) {
     const toml::parse_error& error = parsed.error();
     reading.messages.append(

@@ -76,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{
             "ExactlyTheSizeLimit",
             kGood + "#" + repeated("x", 64 * 1024 - static_cast<int>(kGood.size()) - 2) + "\n"},
+        // Characters the TOML parser cannot be asked about between tokens are fine in text.
+        GoodCase{"PunctuationInStringsAndComments",
+                 "# 「注释」é、\nname = \"「n」é、\"\ndescription = '''\n、'''\n"
+                 "lines = [\"\"\"a\\\n  中、\"\"\", '、', \"\\\"、\"]\n" +
+                     kQuestion},
         GoodCase{"UnusedQuestionAndAllPlaceholders",
                  "name = \"n\"\nlines = [\"{{{gender}{account}{first:a}}}\"]\n" + kQuestion +
                      "[[questions]]\nkey = \"b_2\"\nlabel = \"B\"\n"}));
@@ -150,6 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
             kGood + "#" + repeated("x", 64 * 1024 - static_cast<int>(kGood.size()) - 1) + "\n",
             {"my.toml:1:1: the file is over 64 KiB"}},
         BrokenCase{"NotUtf8", "name = \"\xB3\xCC\xD0\xF2\"\n", {"my.toml:1:9: not UTF-8 text"}},
+        BrokenCase{"PunctuationAfterAValue",
+                   "name = \"n\"、\n" + kGood.substr(11),
+                   {"my.toml:1:11: Error while parsing key-value pair: expected a comment or "
+                    "whitespace, saw '、'"}},
+        BrokenCase{"CharacterOfTheStandInBlock",
+                   "name = \"\xF3\xB0\x80\x80\"\n" + kGood.substr(11),
+                   {"my.toml:1:9: characters of Supplementary Private Use Area-A from U+F0000 on "
+                    "are not supported"}},
         BrokenCase{"NotToml",
                    "name = \n",
                    {"my.toml:1:8: Error while parsing key-value pair: "
@@ -276,6 +289,25 @@ INSTANTIATE_TEST_SUITE_P(
             "lines = [\"{x}\"]\nextra = 1\n[[questions]]\nkey = \"a\"\n",
             {"my.toml:1:1: missing 'name'", "my.toml:1:10: unknown placeholder {x}",
              "my.toml:2:1: unknown key 'extra'", "my.toml:3:1: missing 'questions.label'"}}));
+
+// Characters the TOML parser is shielded from come back as written, in every kind of string.
+TEST(StyleFile, KeepsCharactersTheParserIsShieldedFrom) {
+  const StyleReading reading = readStyle(QByteArray("name = \"「é、ぁ﹁」\"\n"
+                                                    "description = \"\"\"a\\\n  ё、\"\"\"\n"
+                                                    "lines = ['、{a}。']\n"
+                                                    "questions = [{ key = \"a\", label = '「」', "
+                                                    "example = \"\\u00E9\" }]\n"),
+                                         QStringLiteral("s.toml"));
+  ASSERT_TRUE(reading.style) << utf8(reading.messages).front();
+  EXPECT_EQ(reading.style->name, "「é、ぁ﹁」");
+  EXPECT_EQ(reading.style->description, "aё、");
+  EXPECT_EQ(reading.style->questions.front().label, "「」");
+  EXPECT_EQ(reading.style->questions.front().example, "é");
+  const StyleLine line = {{StylePiece::Kind::Text, "、"},
+                          {StylePiece::Kind::Answer, "a"},
+                          {StylePiece::Kind::Text, "。"}};
+  EXPECT_EQ(reading.style->lines.front(), line);
+}
 
 TEST(StyleLine, MergesTextAroundEscapedBraces) {
   using Kind = StylePiece::Kind;

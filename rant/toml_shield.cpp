@@ -1,0 +1,116 @@
+#include "rant/toml_shield.h"
+
+#include <array>
+
+namespace vornaxel {
+
+namespace {
+
+struct Range {
+  char32_t first;
+  char32_t last;
+};
+
+constexpr std::array<Range, 4> kMishandled = {Range{0xA1, 0x499}, Range{0x2C5E, 0x2FFF},
+                                              Range{0x3001, 0x3057}, Range{0xFB26, 0xFEFE}};
+
+constexpr char32_t standInCount() {
+  char32_t count = 0;
+  for (const Range& range : kMishandled) count += range.last - range.first + 1;
+  return count;
+}
+
+constexpr char32_t kStandInEnd = kTomlStandInFirst + standInCount();
+
+// The stand-in of `c`, or `c` itself when the parser handles it.
+char32_t shielded(char32_t c) {
+  char32_t offset = 0;
+  for (const Range& range : kMishandled) {
+    if (c >= range.first && c <= range.last) return kTomlStandInFirst + offset + (c - range.first);
+    offset += range.last - range.first + 1;
+  }
+  return c;
+}
+
+char32_t unshielded(char32_t c) {
+  if (c < kTomlStandInFirst || c >= kStandInEnd) return c;
+  char32_t offset = c - kTomlStandInFirst;
+  for (const Range& range : kMishandled) {
+    const char32_t size = range.last - range.first + 1;
+    if (offset < size) return range.first + offset;
+    offset -= size;
+  }
+  return c;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+ShieldedToml shieldForToml(std::string_view utf8) {
+  ShieldedToml result;
+  result.text.reserve(utf8.size() + utf8.size() / 2);
+  TextPosition position;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length && at + i < utf8.size(); ++i) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+    }
+    if (c >= kTomlStandInFirst && c < kStandInEnd) {
+      result.clash = position;
+      return result;
+    }
+    appendUtf8(result.text, shielded(c));
+    if (c == U'\n') {
+      ++position.line;
+      position.column = 1;
+    } else {
+      ++position.column;
+    }
+    at += length;
+  }
+  return result;
+}
+
+QString unshieldFromToml(std::string_view utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const QChar unit = text.at(at);
+    if (unit.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+      const char32_t c = QChar::surrogateToUcs4(unit, text.at(at + 1));
+      const char32_t original = unshielded(c);
+      if (original == c) {
+        out += unit;
+        out += text.at(at + 1);
+      } else {
+        out += QChar(static_cast<char16_t>(original));
+      }
+      ++at;
+    } else {
+      out += unit;
+    }
+  }
+  return out;
+}
+
+}  // namespace vornaxel
