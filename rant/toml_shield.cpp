@@ -1,5 +1,6 @@
 #include "rant/toml_shield.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace vornaxel {
@@ -91,7 +92,9 @@ ShieldedToml shieldForToml(std::string_view utf8) {
 }
 
 QString unshieldFromToml(std::string_view utf8) {
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  // A value may start with U+FEFF, which QString::fromUtf8 would take for a byte order mark.
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
   QString out;
   out.reserve(text.size());
   for (qsizetype at = 0; at < text.size(); ++at) {
