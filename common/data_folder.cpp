@@ -93,4 +93,6 @@ QString dataFolder() {
   return folderFor(chooseDataPlace(site));
 }
 
+QString styleFolder() { return dataFolder() + QStringLiteral("styles/"); }
+
 }  // namespace vornaxel

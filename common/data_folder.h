@@ -41,4 +41,8 @@ QString whyFileCannotBeKept(const QString& folder, QAnyStringView fileName);
 // install layout.
 QString dataFolder();
 
+// Where a person puts style files of their own: `styles/` in the data folder, ending with the
+// separator. Not created here.
+QString styleFolder();
+
 }  // namespace vornaxel

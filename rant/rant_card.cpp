@@ -86,6 +86,10 @@ QStringList wrappedRows(const QString& line, const QFont& font, qreal firstWidth
 
 }  // namespace
 
+QString rantCardTitle(const QString& styleName) {
+  return QString::fromUtf8(kProgramName) + QString::fromUtf8("——") + styleName;
+}
+
 RantCardStyle rantCardStyle(const SkinData* skin) {
   RantCardStyle style;
   style.title = QString::fromUtf8(kProgramTitle);

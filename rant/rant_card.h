@@ -35,6 +35,10 @@ struct RantCardStyle {
 // The program's title on a card in the colours of `skin`; built-in light colours without one.
 RantCardStyle rantCardStyle(const SkinData* skin);
 
+// The heading of a card that shares a rant of the style named `styleName`: the program's name
+// and the style's, so that whoever sees the picture knows where it came from.
+QString rantCardTitle(const QString& styleName);
+
 // One row of drawn text: a whole line, or the part of a long line that wrapped onto it.
 struct RantCardRow {
   QString text;

@@ -1,0 +1,89 @@
+#include "rant/style_shelf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "common/local_file_read.h"
+#include "rant/builtin_styles.h"
+
+namespace vornaxel {
+
+namespace {
+
+QString fileProblem(const QString& path, const QString& what) {
+  return QStringLiteral("%1:1:1: %2").arg(path, what);
+}
+
+}  // namespace
+
+const RantStyle* StyleShelf::find(const QString& id) const {
+  const auto found = std::find_if(styles.begin(), styles.end(),
+                                  [&](const RantStyle& style) { return style.id == id; });
+  return found != styles.end() ? &*found : nullptr;
+}
+
+const RefusedStyle* StyleShelf::findRefused(const QString& id) const {
+  const auto found = std::find_if(refused.begin(), refused.end(),
+                                  [&](const RefusedStyle& style) { return style.id == id; });
+  return found != refused.end() ? &*found : nullptr;
+}
+
+StyleReading readStyleFile(const QString& path) {
+  QByteArray bytes;
+  switch (readLocalFile(path, kMaxStyleFileBytes, bytes)) {
+    case LocalFileRead::Read:
+      return readStyle(bytes, path);
+    case LocalFileRead::Missing:
+      return {std::nullopt, {fileProblem(path, QStringLiteral("no such file"))}};
+    case LocalFileRead::NotAFile:
+      return {std::nullopt, {fileProblem(path, QStringLiteral("not a regular file"))}};
+    case LocalFileRead::TooLarge:
+      return {std::nullopt,
+              {fileProblem(
+                  path, QStringLiteral("the file is over %1 KiB").arg(kMaxStyleFileBytes / 1024))}};
+    case LocalFileRead::Unreadable:
+      break;
+  }
+  return {std::nullopt, {fileProblem(path, QStringLiteral("cannot read the file"))}};
+}
+
+StyleReading readFolderStyleFile(const QString& path) {
+  const QString id = styleIdFromFileName(path);
+  for (const RantStyle& builtin : builtinStyles()) {
+    if (builtin.id == id) {
+      return {std::nullopt,
+              {fileProblem(path, QStringLiteral("'%1' is the id of a built-in style, which a file "
+                                                "cannot replace; give the file another name")
+                                     .arg(id))}};
+    }
+  }
+  return readStyleFile(path);
+}
+
+bool isStyleFileName(const QString& fileName) {
+  return fileName.endsWith(QLatin1StringView(".toml")) && fileName.size() > 5 &&
+         !fileName.startsWith(QLatin1Char('.'));
+}
+
+StyleShelf readStyleShelf(const QString& folder) {
+  StyleShelf shelf;
+  shelf.styles = builtinStyles();
+  if (folder.isEmpty()) return shelf;
+  const QDir dir(folder);
+  // Names only: whatever the entries are, each is looked at through readStyleFile.
+  const QStringList names = dir.entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+  for (const QString& name : names) {
+    if (!isStyleFileName(name)) continue;
+    const QString path = dir.filePath(name);
+    StyleReading reading = readFolderStyleFile(path);
+    if (reading.style) {
+      shelf.styles.append(std::move(*reading.style));
+    } else {
+      shelf.refused.append({styleIdFromFileName(name), path, std::move(reading.messages)});
+    }
+  }
+  return shelf;
+}
+
+}  // namespace vornaxel

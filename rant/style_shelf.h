@@ -1,0 +1,46 @@
+#pragma once
+
+// Every style a person can choose: the built-in ones and those in a folder of `ID.toml` files.
+// A file that cannot be used is kept aside with its messages; it never keeps the others out.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "rant/rant_style.h"
+#include "rant/style_file.h"
+
+namespace vornaxel {
+
+// A file of the folder that could not be used.
+struct RefusedStyle {
+  QString id;
+  QString path;
+  QStringList messages;  // "FILE:LINE:COLUMN: message", at least one
+};
+
+struct StyleShelf {
+  QList<RantStyle> styles;      // the built-in styles in their order, then the folder's by id
+  QList<RefusedStyle> refused;  // by id
+
+  // Null when no usable style has that id.
+  const RantStyle* find(const QString& id) const;
+  const RefusedStyle* findRefused(const QString& id) const;
+};
+
+// Reads the style file at `path`: only a regular file (a FIFO or device is never opened) of at
+// most kMaxStyleFileBytes. Messages name the file by `path`.
+StyleReading readStyleFile(const QString& path);
+
+// Reads `path` as the style folder would: also refused when its id is a built-in style's, since
+// the built-in styles cannot be replaced.
+StyleReading readFolderStyleFile(const QString& path);
+
+// True for a name the folder's reader takes as a style file: `ID.toml`, not hidden.
+bool isStyleFileName(const QString& fileName);
+
+// The built-in styles and every style file directly in `folder` (none when it is missing), each
+// read by readFolderStyleFile.
+StyleShelf readStyleShelf(const QString& folder);
+
+}  // namespace vornaxel
