@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "rant/builtin_styles.h"
+#include "rant/style_shelf.h"
+
+using namespace vornaxel;
+
+namespace {
+
+constexpr char kGoodStyle[] = R"(name = "周一体"
+lines = ["{day}又是周一啊！！！"]
+[[questions]]
+key = "day"
+label = "今天"
+)";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList idsOf(const StyleShelf& shelf) {
+  QStringList ids;
+  for (const RantStyle& style : shelf.styles) ids.append(style.id);
+  return ids;
+}
+
+TEST(StyleShelf, BuiltinsFirstThenTheFolderByIdWithRefusedFilesSetAside) {
+  const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/风格😀-XXXXXX"));
+  const QString folder = dir.path() + QLatin1Char('/');
+  writeFile(folder + QStringLiteral("周一.toml"), kGoodStyle);
+  writeFile(folder + QStringLiteral("a_good.toml"), kGoodStyle);
+  writeFile(folder + QStringLiteral("broken.toml"),
+            QByteArray(kGoodStyle).replace("{day}", "{night}"));
+  writeFile(folder + QStringLiteral("classic.toml"), kGoodStyle);
+  // Not style files: another extension, a hidden file, a folder with the right ending.
+  writeFile(folder + QStringLiteral("notes.txt"), kGoodStyle);
+  writeFile(folder + QStringLiteral(".hidden.toml"), kGoodStyle);
+  ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sub.toml")));
+  // Never opened, so reading the folder cannot hang on it.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("fifo.toml")).constData(), 0600), 0);
+
+  const StyleShelf shelf = readStyleShelf(folder);
+
+  QStringList expected;
+  for (const RantStyle& style : builtinStyles()) expected.append(style.id);
+  expected << QStringLiteral("a_good") << QStringLiteral("周一");
+  EXPECT_EQ(idsOf(shelf), expected);
+  ASSERT_NE(shelf.find(QStringLiteral("周一")), nullptr);
+  EXPECT_EQ(shelf.find(QStringLiteral("周一"))->name, QStringLiteral("周一体"));
+  EXPECT_EQ(shelf.find(QStringLiteral("classic"))->name, classicStyle().name)
+      << "a file cannot replace a built-in style";
+
+  ASSERT_EQ(shelf.refused.size(), 3);
+  const struct {
+    const char* id;
+    const char* message;
+  } refusals[] = {
+      {"broken", "broken.toml:2:10: unknown placeholder {night}"},
+      {"classic", "classic.toml:1:1: 'classic' is the id of a built-in style"},
+      {"fifo", "fifo.toml:1:1: not a regular file"},
+  };
+  for (const auto& refusal : refusals) {
+    const RefusedStyle* refused = shelf.findRefused(QString::fromUtf8(refusal.id));
+    ASSERT_NE(refused, nullptr) << refusal.id;
+    ASSERT_FALSE(refused->messages.isEmpty());
+    EXPECT_TRUE(refused->messages.front().startsWith(folder))
+        << refused->messages.front().toStdString();
+    EXPECT_TRUE(refused->messages.front().contains(QString::fromUtf8(refusal.message)))
+        << refused->messages.front().toStdString();
+  }
+}
+
+TEST(StyleShelf, AMissingFolderLeavesTheBuiltinStyles) {
+  const StyleShelf shelf = readStyleShelf(QStringLiteral("/nonexistent/styles/"));
+  EXPECT_EQ(shelf.styles.size(), builtinStyles().size());
+  EXPECT_TRUE(shelf.refused.isEmpty());
+  EXPECT_EQ(shelf.find(QStringLiteral("nonexistent")), nullptr);
+}
+
+TEST(StyleShelf, ATooLargeFileIsRefusedUnread) {
+  const QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("big.toml"));
+  writeFile(path, QByteArray(kMaxStyleFileBytes + 1, '#'));
+  const StyleReading reading = readStyleFile(path);
+  EXPECT_FALSE(reading.style);
+  EXPECT_EQ(reading.messages, QStringList{path + QStringLiteral(":1:1: the file is over 64 KiB")});
+}
+
+}  // namespace
