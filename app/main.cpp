@@ -11,6 +11,7 @@
 #include "app/platform_start_guard.h"
 #include "app/qt_translations.h"
 #include "app/start_up_stamps.h"
+#include "common/data_folder.h"
 #include "common/image_of_format.h"
 #include "promo/banner_picture.h"
 #include "skin/embedded_skin.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
 
   auto* window = new vornaxel::RantWindow;
   window->setAttribute(Qt::WA_DeleteOnClose);
+  window->keepStylesIn(vornaxel::dataFolder());
   vornaxel::stampStartUp(window);
   window->show();
   // Six sizes to decode and hand to the window system: after the first frame, which shows none.

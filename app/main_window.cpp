@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -13,11 +14,17 @@
 #include "app/error_guard.h"
 #include "app/open_folder.h"
 #include "app/share_picture.h"
+#include "app/status_bar.h"
+#include "app/style_choice.h"
+#include "app/style_form.h"
+#include "app/style_watch.h"
 #include "app/window_accessibility.h"
 #include "app/window_placement.h"
 #include "common/data_folder.h"
 #include "promo/promotion_refresh.h"
+#include "rant/builtin_styles.h"
 #include "rant/program_title.h"
+#include "rant/rant_card.h"
 #include "rant/rant_composer.h"
 #include "skin/embedded_skin.h"
 #include "skin/widgets/control_font.h"
@@ -37,6 +44,8 @@ constexpr int kClientHeight = 531;
 constexpr int kWindowWidth = 601;
 constexpr int kWindowHeight = 562;
 constexpr int kBannerRightMargin = 1;
+// Long enough to read a file name and a line number.
+constexpr int kStyleMessageMilliseconds = 10000;
 
 }  // namespace
 
@@ -56,12 +65,16 @@ RantWindow::RantWindow(QWidget* parent)
   }
   client_->setGeometry(0, 0, kClientWidth, kClientHeight);
   takeUpSkin();
+  style_ = classicStyle();
+  styleWatch_ = new StyleFolderWatch(this);
   promotion_ = new promo::PromotionRefresh(*ui->headerBanner, *ui->paneBanner, this);
   connect(promotion_, &promo::PromotionRefresh::bannerPictureBroken, this,
           [this](const QString& message) { showErrorBox(this, message); });
   showContactDetails();
   buildRantMenu();
+  buildStyleChooser();
   setTabOrder();
+  ui->openFolderButton->setFocus();
   describeControls(*ui);
   connectHandlers();
   client_->installEventFilter(this);
@@ -92,6 +105,8 @@ void RantWindow::takeUpSkin() {
   ui->rantPane->setSkinStore(skinStore_);
   ui->composeButton->setSkinStore(skinStore_);
   ui->resetButton->setSkinStore(skinStore_);
+  ui->styleButton->setSkinStore(skinStore_);
+  ui->styleForm->setSkinStore(skinStore_);
 }
 
 void RantWindow::showContactDetails() {
@@ -128,22 +143,162 @@ void RantWindow::buildRantMenu() {
 }
 
 void RantWindow::setTabOrder() {
-  // The output pane comes before the inputs; the hidden open-folder button comes first.
-  QWidget* order[] = {ui->openFolderButton,
-                      ui->genderGroup->itemButton(0),
-                      ui->genderGroup->itemButton(1),
-                      ui->rantPane,
-                      ui->professionEdit,
-                      ui->sinceEdit,
-                      ui->opinionEdit,
-                      ui->workEventEdit,
-                      ui->hobbyEdit,
-                      ui->composeButton,
-                      ui->resetButton};
-  for (std::size_t i = 1; i < std::size(order); ++i) {
+  // The output pane comes after the gender choice and before the questions; the hidden
+  // open-folder button comes first, then the style chooser.
+  QList<QWidget*> order{ui->openFolderButton, ui->styleButton};
+  if (showsClassicControls()) {
+    order << ui->genderGroup->itemButton(0) << ui->genderGroup->itemButton(1) << ui->rantPane
+          << ui->professionEdit << ui->sinceEdit << ui->opinionEdit << ui->workEventEdit
+          << ui->hobbyEdit;
+  } else {
+    const QList<QWidget*> formStops = ui->styleForm->focusChain();
+    const auto isGenderItem = [](QWidget* stop) { return qobject_cast<QRadioButton*>(stop); };
+    std::copy_if(formStops.begin(), formStops.end(), std::back_inserter(order), isGenderItem);
+    order << ui->rantPane;
+    std::remove_copy_if(formStops.begin(), formStops.end(), std::back_inserter(order),
+                        isGenderItem);
+  }
+  order << ui->composeButton << ui->resetButton;
+  for (qsizetype i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
-  ui->openFolderButton->setFocus();
+}
+
+void RantWindow::buildStyleChooser() {
+  styleMenu_ = new QMenu(this);
+  styleMenu_->setObjectName(QStringLiteral("styleMenu"));
+  styleActions_ = new QActionGroup(this);
+  ui->styleButton->setMenu(styleMenu_);
+  auto* openChooser = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_S), this);
+  connect(openChooser, &QShortcut::activated, ui->styleButton, &QPushButton::showMenu);
+  connect(styleActions_, &QActionGroup::triggered, this, [this](QAction* action) {
+    runGuarded(this, [this, action] { chooseStyle(action->data().toString()); });
+  });
+  connect(styleWatch_, &StyleFolderWatch::shelfChanged, this,
+          [this] { runGuarded(this, [this] { takeUpStyleShelf(); }); });
+  listStyles();
+  showStyle(style_);
+}
+
+void RantWindow::listStyles() {
+  styleMenu_->clear();
+  for (const RantStyle& style : styleWatch_->shelf().styles) {
+    QAction* action = styleMenu_->addAction(style.name);
+    action->setCheckable(true);
+    action->setChecked(style.id == style_.id);
+    action->setData(style.id);
+    action->setToolTip(style.description);
+    styleActions_->addAction(action);
+  }
+  if (!styleDataFolder_.isEmpty()) {
+    styleMenu_->addSeparator();
+    QAction* openFolder = styleMenu_->addAction(QString::fromUtf8("打开风格文件夹…"));
+    openFolder->setObjectName(QStringLiteral("openStyleFolderAction"));
+    connect(openFolder, &QAction::triggered, this, [this] {
+      runGuarded(this, [this] { openFolderInFileManager(styleWatch_->folder()); });
+    });
+  }
+}
+
+void RantWindow::keepStylesIn(const QString& dataFolder) {
+  styleDataFolder_ = dataFolder;
+  styleWatch_->watch(styleFolderIn(dataFolder));
+  listStyles();
+  const QString chosen = readChosenStyle(dataFolder);
+  if (const RantStyle* style = styleWatch_->shelf().find(chosen);
+      style != nullptr && style->id != style_.id) {
+    showStyle(*style);
+  }
+}
+
+bool RantWindow::chooseStyle(const QString& id) {
+  const RantStyle* style = styleWatch_->shelf().find(id);
+  if (style == nullptr) return false;
+  showStyle(*style);
+  if (!styleDataFolder_.isEmpty() && !rememberChosenStyle(styleDataFolder_, id)) {
+    ui->statusBar->showMessage(
+        QString::fromUtf8("无法在 %1 中记下所选的风格").arg(styleChoiceFile(styleDataFolder_)),
+        kStyleMessageMilliseconds);
+  }
+  return true;
+}
+
+bool RantWindow::showsClassicControls() const { return style_.id == classicStyle().id; }
+
+void RantWindow::showStyle(const RantStyle& style) {
+  answersByStyle_.insert(style_.id, typedAnswers());
+  style_ = style;
+  const bool classic = showsClassicControls();
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           ui->genderGroup, ui->professionLabel, ui->sinceLabel, ui->opinionLabel,
+           ui->workEventLabel, ui->hobbyLabel, ui->professionEdit, ui->sinceEdit, ui->opinionEdit,
+           ui->workEventEdit, ui->hobbyEdit}) {
+    control->setVisible(classic);
+  }
+  if (!classic) ui->styleForm->showStyle(style_);
+  ui->styleForm->setVisible(!classic);
+  if (const auto typed = answersByStyle_.constFind(style_.id); typed != answersByStyle_.cend()) {
+    showTypedAnswers(*typed);
+  }
+  ui->styleButton->setText(style_.name + QString::fromUtf8(" ▾"));
+  ui->styleButton->setAccessibleName(QString::fromUtf8("咆哮体风格"));
+  ui->styleButton->setAccessibleDescription(style_.name);
+  for (QAction* action : styleActions_->actions()) {
+    action->setChecked(action->data().toString() == style_.id);
+  }
+  setTabOrder();
+  const RefusedStyle* broken = styleWatch_->shelf().findRefused(style_.id);
+  ui->statusBar->setStandingMessage(broken != nullptr ? broken->messages.constFirst() : QString());
+}
+
+// Follows the style folder: a changed style is shown as it now reads, with what was typed; a
+// style whose file broke stays as it was while its message stands in the status bar; a style
+// whose file went gives way to the classic one.
+void RantWindow::takeUpStyleShelf() {
+  const StyleShelf& shelf = styleWatch_->shelf();
+  for (const RefusedStyle& refused : shelf.refused) {
+    if (!refusedShown_.contains(refused)) {
+      ui->statusBar->showMessage(refused.messages.constFirst(), kStyleMessageMilliseconds);
+    }
+  }
+  refusedShown_ = shelf.refused;
+  listStyles();
+  if (const RantStyle* current = shelf.find(style_.id)) {
+    showStyle(*current);
+  } else if (shelf.findRefused(style_.id) != nullptr) {
+    showStyle(style_);
+  } else {
+    const QString gone = style_.name;
+    showStyle(classicStyle());
+    ui->statusBar->showMessage(
+        QString::fromUtf8("风格“%1”的文件已不在，改用%2").arg(gone, style_.name),
+        kStyleMessageMilliseconds);
+  }
+}
+
+StyleAnswers RantWindow::typedAnswers() const {
+  if (!showsClassicControls()) return ui->styleForm->answers();
+  StyleAnswers answers;
+  answers.genderChoice = ui->genderGroup->itemIndex();
+  answers.byKey = {{QStringLiteral("profession"), ui->professionEdit->text()},
+                   {QStringLiteral("since"), ui->sinceEdit->text()},
+                   {QStringLiteral("opinion"), ui->opinionEdit->text()},
+                   {QStringLiteral("event"), ui->workEventEdit->text()},
+                   {QStringLiteral("hobby"), ui->hobbyEdit->text()}};
+  return answers;
+}
+
+void RantWindow::showTypedAnswers(const StyleAnswers& answers) {
+  if (!showsClassicControls()) {
+    ui->styleForm->setAnswers(answers);
+    return;
+  }
+  ui->genderGroup->setItemIndex(static_cast<int>(answers.genderChoice));
+  ui->professionEdit->setText(answers.byKey.value(QStringLiteral("profession")));
+  ui->sinceEdit->setText(answers.byKey.value(QStringLiteral("since")));
+  ui->opinionEdit->setText(answers.byKey.value(QStringLiteral("opinion")));
+  ui->workEventEdit->setText(answers.byKey.value(QStringLiteral("event")));
+  ui->hobbyEdit->setText(answers.byKey.value(QStringLiteral("hobby")));
 }
 
 void RantWindow::connectHandlers() {
@@ -192,25 +347,22 @@ void RantWindow::openProgramFolder() { openFolderInFileManager(dataFolder()); }
 
 void RantWindow::composeRant() {
   ui->rantPane->clearText();
-  RantAnswers answers;
-  answers.genderIndex = ui->genderGroup->itemIndex();
-  answers.profession = ui->professionEdit->text();
-  answers.startYear = ui->sinceEdit->text();
-  answers.opinion = ui->opinionEdit->text();
-  answers.workEvent = ui->workEventEdit->text();
-  answers.hobby = ui->hobbyEdit->text();
-  for (const QString& line : rantLines(answers)) {
+  for (const QString& line : fillStyle(style_, typedAnswers())) {
     ui->rantPane->appendLine(line);
   }
 }
 
 void RantWindow::resetAnswers() {
   ui->rantPane->clearText();
-  ui->professionEdit->clear();
-  ui->sinceEdit->clear();
-  ui->opinionEdit->clear();
-  ui->hobbyEdit->clear();
-  ui->workEventEdit->clear();
+  if (showsClassicControls()) {
+    ui->professionEdit->clear();
+    ui->sinceEdit->clear();
+    ui->opinionEdit->clear();
+    ui->hobbyEdit->clear();
+    ui->workEventEdit->clear();
+  } else {
+    ui->styleForm->clearAnswers();
+  }
   ui->rantPane->appendLine(usageLine());
 }
 
@@ -236,7 +388,8 @@ void RantWindow::copyRantPicture() {
   if (text.isEmpty()) {
     return;
   }
-  QApplication::clipboard()->setMimeData(pictureMimeData(rantPictureFor(text, this, skinStore_)));
+  QApplication::clipboard()->setMimeData(
+      pictureMimeData(rantPictureFor(text, rantCardTitle(style_.name), this, skinStore_)));
 }
 
 void RantWindow::saveRantPicture() {
@@ -244,7 +397,7 @@ void RantWindow::saveRantPicture() {
   if (text.isEmpty()) {
     return;
   }
-  const QImage picture = rantPictureFor(text, this, skinStore_);
+  const QImage picture = rantPictureFor(text, rantCardTitle(style_.name), this, skinStore_);
   if (const QString path = askPicturePath(this); !path.isEmpty()) {
     savePicture(picture, path);
   }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 #include <string>
 
 #include "promo/promo_place.h"
+#include "rant/rant_style.h"
+#include "rant/style_engine.h"
+#include "rant/style_shelf.h"
 
 namespace vornaxel::promo {
 class PromotionRefresh;
@@ -12,6 +16,7 @@ class PromotionRefresh;
 
 class QMenu;
 class QAction;
+class QActionGroup;
 
 namespace Ui {
 class RantWindow;
@@ -22,10 +27,11 @@ namespace vornaxel {
 class SkinnedFrame;
 class SkinList;
 class SkinStore;
+class StyleFolderWatch;
 
-// The program's one window: gender choice, five questions, the output pane with its context
-// menu, the two command buttons, the banners and the status bar. Handlers call into the rant
-// and promotion modules; they hold no logic of their own.
+// The program's one window: the style chooser, the chosen style's gender choice and questions,
+// the output pane with its context menu, the two command buttons, the banners and the status
+// bar. Handlers call into the rant and promotion modules; they hold no logic of their own.
 class RantWindow : public QWidget {
   Q_OBJECT
 
@@ -36,11 +42,22 @@ class RantWindow : public QWidget {
   // Everything inside the frame, laid out by the .ui form.
   QWidget* clientArea() const { return client_; }
   QMenu* rantMenu() const { return rantMenu_; }
+  QMenu* styleMenu() const { return styleMenu_; }
   // Where the banners come from and are kept: the built-in site and the data folder,
   // unless a test points them elsewhere before the first showing.
   void setPromoPlace(const promo::PromoPlace& place);
   // Downloads and banners of the promotion, which run while the window is in use.
   promo::PromotionRefresh* promotion() const { return promotion_; }
+
+  // Where the styles come from besides the built-in ones and where the choice is kept:
+  // `styles/` in `dataFolder` and a small settings file there. Until this is called the window
+  // offers the built-in styles only and keeps no choice. Takes up the choice kept there.
+  void keepStylesIn(const QString& dataFolder);
+  // The style the window asks and composes; classic until another is chosen.
+  const RantStyle& currentStyle() const { return style_; }
+  // Shows the style of that id with the answers typed for it before, and keeps the choice for
+  // the next start; false when no usable style has that id.
+  bool chooseStyle(const QString& id);
 
   // Opens the folder where the program keeps its files (beside a portable copy, in the user's
   // data folder for an installed one), in the desktop's file manager.
@@ -48,7 +65,7 @@ class RantWindow : public QWidget {
   // At every showing: fetch the maker's settings file; at the first, fill both banners. Starts
   // the downloads and returns; the banners fill in when they end.
   void refreshPromotion();
-  // Replaces the pane's text with the rant composed from the gender choice and the answers.
+  // Replaces the pane's text with the rant of the current style composed from the answers.
   void composeRant();
   // Empties the answers and the pane and writes the usage line; the gender choice stays.
   void resetAnswers();
@@ -67,6 +84,13 @@ class RantWindow : public QWidget {
  private:
   void setUpContent();
   void takeUpSkin();
+  void buildStyleChooser();
+  void listStyles();
+  void takeUpStyleShelf();
+  void showStyle(const RantStyle& style);
+  StyleAnswers typedAnswers() const;
+  void showTypedAnswers(const StyleAnswers& answers);
+  bool showsClassicControls() const;
   void showContactDetails();
   void buildRantMenu();
   void setTabOrder();
@@ -87,6 +111,16 @@ class RantWindow : public QWidget {
   QAction* copyPictureAction_ = nullptr;
   QAction* savePictureAction_ = nullptr;
   promo::PromotionRefresh* promotion_ = nullptr;
+
+  StyleFolderWatch* styleWatch_ = nullptr;
+  QString styleDataFolder_;  // empty: the choice is not kept
+  // A copy: a style whose file breaks while chosen stays in force as it last read well.
+  RantStyle style_;
+  // What was typed for each style, so that trying another style loses nothing.
+  QHash<QString, StyleAnswers> answersByStyle_;
+  QMenu* styleMenu_ = nullptr;
+  QActionGroup* styleActions_ = nullptr;
+  QList<RefusedStyle> refusedShown_;  // refused files whose messages have been shown
 };
 
 }  // namespace vornaxel

@@ -15,11 +15,13 @@
 
 namespace vornaxel {
 
-QImage rantPictureFor(const QString& text, const QWidget* window, const SkinStore* skin) {
+QImage rantPictureFor(const QString& text, const QString& title, const QWidget* window,
+                      const SkinStore* skin) {
   const std::shared_ptr<const SkinData> skinData =
       skin != nullptr ? skin->skin() : std::shared_ptr<const SkinData>();
-  QImage picture =
-      renderRantCard(text, rantCardStyle(skinData.get()), 2 * window->devicePixelRatioF());
+  RantCardStyle card = rantCardStyle(skinData.get());
+  card.title = title;
+  QImage picture = renderRantCard(text, card, 2 * window->devicePixelRatioF());
   if (picture.isNull()) {
     throw std::runtime_error("文字太多，画不成一张图片。");
   }

@@ -14,8 +14,10 @@ namespace vornaxel {
 
 class SkinStore;
 
-// Sharp when a chat app scales it: twice the pixel ratio of the screen `window` is on.
-QImage rantPictureFor(const QString& text, const QWidget* window, const SkinStore* skin);
+// Sharp when a chat app scales it: twice the pixel ratio of the screen `window` is on. `title`
+// heads the card.
+QImage rantPictureFor(const QString& text, const QString& title, const QWidget* window,
+                      const SkinStore* skin);
 
 // The picture as an image and as `image/png`, for any program that pastes pictures.
 QMimeData* pictureMimeData(const QImage& picture);

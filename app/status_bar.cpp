@@ -19,6 +19,39 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
   // Created in the body: adding it runs childEvent, which must find grip_ still null.
   grip_ = new QSizeGrip(this);
   setFocusPolicy(Qt::NoFocus);
+  message_ = new StatusPane(this);
+  message_->setObjectName(QStringLiteral("statusMessage"));
+  message_->hide();
+  passingTime_.setSingleShot(true);
+  connect(&passingTime_, &QTimer::timeout, this, [this] {
+    passingMessage_.clear();
+    showCurrentMessage();
+  });
+}
+
+void StatusBar::showMessage(const QString& text, int milliseconds) {
+  passingMessage_ = text;
+  passingTime_.start(milliseconds);
+  showCurrentMessage();
+}
+
+void StatusBar::setStandingMessage(const QString& text) {
+  standingMessage_ = text;
+  showCurrentMessage();
+}
+
+QString StatusBar::shownMessage() const {
+  return message_->isHidden() ? QString() : message_->text();
+}
+
+void StatusBar::showCurrentMessage() {
+  const QString text = passingMessage_.isEmpty() ? standingMessage_ : passingMessage_;
+  // A style's message names a file and a place in it: the whole of it is a tooltip away.
+  message_->setText(text);
+  message_->setToolTip(text);
+  message_->setVisible(!text.isEmpty());
+  message_->raise();
+  grip_->raise();
 }
 
 void StatusBar::childEvent(QChildEvent* event) {
@@ -39,6 +72,7 @@ void StatusBar::layoutPanes() {
   std::vector<StatusPane*> left;
   std::vector<StatusPane*> right;
   for (auto* pane : findChildren<StatusPane*>(Qt::FindDirectChildrenOnly)) {
+    if (pane == message_) continue;
     (pane->dockedRight() ? right : left).push_back(pane);
   }
   std::stable_sort(left.begin(), left.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
@@ -54,6 +88,7 @@ void StatusBar::layoutPanes() {
     pane->setGeometry(x, 0, pane->width(), height());
   }
   grip_->setGeometry(width() - kGripWidth, 0, kGripWidth, height());
+  message_->setGeometry(0, 0, width(), height());
   grip_->raise();
 }
 

@@ -93,6 +93,8 @@ QString dataFolder() {
   return folderFor(chooseDataPlace(site));
 }
 
-QString styleFolder() { return dataFolder() + QStringLiteral("styles/"); }
+QString styleFolderIn(const QString& dataFolder) { return dataFolder + QStringLiteral("styles/"); }
+
+QString styleFolder() { return styleFolderIn(dataFolder()); }
 
 }  // namespace vornaxel

@@ -41,8 +41,10 @@ QString whyFileCannotBeKept(const QString& folder, QAnyStringView fileName);
 // install layout.
 QString dataFolder();
 
-// Where a person puts style files of their own: `styles/` in the data folder, ending with the
-// separator. Not created here.
+// Where a person puts style files of their own: `styles/` in `dataFolder` (which ends with the
+// separator), ending with the separator. Not created here.
+QString styleFolderIn(const QString& dataFolder);
+// The style folder of the running program's data folder.
 QString styleFolder();
 
 }  // namespace vornaxel

@@ -54,6 +54,8 @@ struct RantStyle {
   QList<StyleLine> lines;
   std::optional<GenderTable> gender;  // none: the style asks no gender
   QList<StyleQuestion> questions;     // in the order they are asked
+
+  bool operator==(const RantStyle&) const = default;
 };
 
 }  // namespace vornaxel

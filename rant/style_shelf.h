@@ -17,6 +17,8 @@ struct RefusedStyle {
   QString id;
   QString path;
   QStringList messages;  // "FILE:LINE:COLUMN: message", at least one
+
+  bool operator==(const RefusedStyle&) const = default;
 };
 
 struct StyleShelf {
@@ -26,6 +28,8 @@ struct StyleShelf {
   // Null when no usable style has that id.
   const RantStyle* find(const QString& id) const;
   const RefusedStyle* findRefused(const QString& id) const;
+
+  bool operator==(const StyleShelf&) const = default;
 };
 
 // Reads the style file at `path`: only a regular file (a FIFO or device is never opened) of at
