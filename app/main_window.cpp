@@ -261,6 +261,11 @@ void RantWindow::takeUpStyleShelf() {
       ui->statusBar->showMessage(refused.messages.constFirst(), kStyleMessageMilliseconds);
     }
   }
+  for (const RefusedStyle& mended : std::as_const(refusedShown_)) {
+    if (!shelf.refused.contains(mended)) {
+      ui->statusBar->withdrawMessage(mended.messages.constFirst());
+    }
+  }
   refusedShown_ = shelf.refused;
   listStyles();
   if (const RantStyle* current = shelf.find(style_.id)) {

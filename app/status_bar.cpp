@@ -35,6 +35,13 @@ void StatusBar::showMessage(const QString& text, int milliseconds) {
   showCurrentMessage();
 }
 
+void StatusBar::withdrawMessage(const QString& text) {
+  if (passingMessage_ != text) return;
+  passingMessage_.clear();
+  passingTime_.stop();
+  showCurrentMessage();
+}
+
 void StatusBar::setStandingMessage(const QString& text) {
   standingMessage_ = text;
   showCurrentMessage();

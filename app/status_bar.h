@@ -21,6 +21,8 @@ class StatusBar : public QWidget {
 
   // Shown for `milliseconds`, over any standing message.
   void showMessage(const QString& text, int milliseconds);
+  // Takes back the passing message if it is `text`: it no longer holds.
+  void withdrawMessage(const QString& text);
   // Shown whenever no passing message is; empty for none.
   void setStandingMessage(const QString& text);
   // The message over the panes now; empty when the panes show.

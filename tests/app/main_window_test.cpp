@@ -299,6 +299,7 @@ TEST_F(MainWindowTest, MenuItemsAreOfferedOnlyWhileThePaneHoldsText) {
 TEST_F(MainWindowTest, TabVisitsTheHiddenFolderButtonFirstAndThePaneBeforeTheInputs) {
   showActive();
   const std::vector<QWidget*> expected = {child<QWidget>("openFolderButton"),
+                                          child<QWidget>("styleButton"),
                                           gender->itemButton(0),
                                           gender->itemButton(1),
                                           memo,

@@ -53,8 +53,9 @@ class ShareRantTest : public ::testing::Test {
   QImage expectedPicture(const QString& text) {
     QObject owner;
     const WindowSkin skin = createWindowSkin(&owner);
-    return renderRantCard(text, rantCardStyle(skin.store->skin().get()),
-                          2 * window->devicePixelRatioF());
+    RantCardStyle card = rantCardStyle(skin.store->skin().get());
+    card.title = rantCardTitle(window->currentStyle().name);
+    return renderRantCard(text, card, 2 * window->devicePixelRatioF());
   }
 
   // Answers the save dialog from inside its own event loop with `path`, and reports what it
@@ -89,7 +90,8 @@ TEST_F(ShareRantTest, CopyAsPictureOffersAPngOfThePanesText) {
       test::imagesNearlyEqual(png, expected, 2, expected.width() * expected.height() / 100));
   EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), expected.size());
   EXPECT_EQ(memo->toPlainText(), rant);
-  EXPECT_EQ(rantCardStyle(nullptr).title, window->windowTitle()) << "the card bears the title";
+  EXPECT_EQ(rantCardTitle(window->currentStyle().name), QStringLiteral("Vornaxel——经典咆哮体"))
+      << "the card names the program and the style";
 
   // The person's own edits are what gets shared.
   memo->setPlainText(QStringLiteral("改过的\n第二行\n"));

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/status_bar.h"
+#include "app/style_choice.h"
+#include "app/style_form.h"
+#include "image_compare.h"
+#include "rant/builtin_styles.h"
+#include "rant/rant_card.h"
+#include "rant/rant_composer.h"
+#include "skin/embedded_skin.h"
+#include "skin/skin_store.h"
+#include "skin/widgets/skin_edit.h"
+#include "skin/widgets/skin_memo.h"
+#include "skin/widgets/skin_radio_group.h"
+
+using namespace vornaxel;
+
+namespace {
+
+constexpr char kMondayStyle[] = R"(name = "周一体"
+lines = ["{day}又是周一啊！！！"]
+[[questions]]
+key = "day"
+label = "今天"
+)";
+
+QString crLfText(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  return text;
+}
+
+class StyleChooserTest : public ::testing::Test {
+ protected:
+  void SetUp() override { window = openWindow(); }
+
+  std::unique_ptr<RantWindow> openWindow() {
+    auto opened = std::make_unique<RantWindow>();
+    // Nothing listens there, so every showing falls back at once and writes only here.
+    opened->setPromoPlace({"http://127.0.0.1:9/", promoFolder.path() + "/"});
+    opened->keepStylesIn(dataFolder.path() + QLatin1Char('/'));
+    return opened;
+  }
+
+  void showActive() {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  template <typename T>
+  T* child(const char* name) const {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+
+  QString stylePath(const char* fileName) const {
+    return dataFolder.path() + QStringLiteral("/styles/") + QString::fromUtf8(fileName);
+  }
+
+  void writeStyle(const char* fileName, const QByteArray& bytes) const {
+    QFile file(stylePath(fileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  QStringList menuIds() const {
+    QStringList ids;
+    for (const QAction* action : window->styleMenu()->actions()) {
+      if (action->isCheckable()) ids.append(action->data().toString());
+    }
+    return ids;
+  }
+
+  // Opens the chooser with Alt+S and, inside the menu's own event loop, goes down to the item
+  // at `index` and presses Return, as a person at the keyboard does.
+  void chooseWithKeyboard(int index) {
+    bool menuOpened = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* menu = QApplication::activePopupWidget();
+      menuOpened = menu == window->styleMenu();
+      if (menu == nullptr) return;
+      for (int i = 0; i <= index; ++i) QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(menuOpened);
+    // The offscreen platform activates the popup when it shows and does not hand activation
+    // back when it closes; a desktop does.
+    QCoreApplication::processEvents();
+    window->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == window.get());
+  }
+
+  QString statusMessage() const { return child<StatusBar>("statusBar")->shownMessage(); }
+
+  QTemporaryDir promoFolder;
+  QTemporaryDir dataFolder;
+  std::unique_ptr<RantWindow> window;
+};
+
+TEST_F(StyleChooserTest, KeyboardChoiceShowsTheStyleComposesItAndIsRememberedAcrossRuns) {
+  showActive();
+  EXPECT_EQ(window->currentStyle().id, "classic");
+  auto* button = child<QPushButton>("styleButton");
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("咆哮体风格"));
+  EXPECT_TRUE(button->text().startsWith(classicStyle().name));
+  QTest::keyClicks(child<SkinEdit>("professionEdit"), QStringLiteral("IT"));
+
+  const RantStyle& exam = builtinStyles().at(1);
+  chooseWithKeyboard(1);
+  ASSERT_EQ(window->currentStyle().id, exam.id);
+  EXPECT_TRUE(button->text().startsWith(exam.name));
+  auto* form = child<StyleForm>("styleForm");
+  EXPECT_TRUE(form->isVisible());
+  for (const char* classicControl : {"genderGroup", "professionEdit", "hobbyEdit"}) {
+    EXPECT_FALSE(child<QWidget>(classicControl)->isVisible()) << classicControl;
+  }
+
+  // Typed into the form with the keyboard, composed with Ctrl+Return.
+  QList<QLineEdit*> edits;
+  for (QWidget* stop : form->focusChain()) {
+    if (auto* edit = qobject_cast<QLineEdit*>(stop)) edits.append(edit);
+  }
+  ASSERT_EQ(edits.size(), exam.questions.size());
+  QTest::keyClicks(edits.front(), QStringLiteral("Math"));
+  QTest::keyClick(edits.front(), Qt::Key_Return, Qt::ControlModifier);
+  StyleAnswers answers;
+  answers.byKey.insert(exam.questions.front().key, QStringLiteral("Math"));
+  auto* pane = child<SkinMemo>("rantPane");
+  EXPECT_EQ(pane->textWithCrLf(), crLfText(fillStyle(exam, answers)));
+
+  // 重新咆哮 empties this style's answers; the classic answers wait untouched.
+  QTest::mouseClick(child<QPushButton>("resetButton"), Qt::LeftButton);
+  EXPECT_TRUE(edits.front()->text().isEmpty());
+  EXPECT_EQ(pane->textWithCrLf(), usageLine() + QStringLiteral("\r\n"));
+  chooseWithKeyboard(0);
+  EXPECT_EQ(window->currentStyle().id, "classic");
+  EXPECT_EQ(child<SkinEdit>("professionEdit")->text(), QStringLiteral("IT"));
+  EXPECT_TRUE(child<SkinRadioGroup>("genderGroup")->isVisible());
+
+  // The last choice, and only that, starts the next run.
+  chooseWithKeyboard(2);
+  EXPECT_EQ(window->currentStyle().id, builtinStyles().at(2).id);
+  window.reset();
+  EXPECT_EQ(readChosenStyle(dataFolder.path() + QLatin1Char('/')), builtinStyles().at(2).id);
+  window = openWindow();
+  EXPECT_EQ(window->currentStyle().id, builtinStyles().at(2).id);
+}
+
+// Another style's gender choice comes before the pane and its questions after it, as the
+// classic style's do.
+TEST_F(StyleChooserTest, TabVisitsTheStylesGenderThePaneAndThenItsQuestions) {
+  showActive();
+  const auto withGender = std::find_if(
+      builtinStyles().begin(), builtinStyles().end(),
+      [](const RantStyle& style) { return style.id != "classic" && style.gender.has_value(); });
+  ASSERT_NE(withGender, builtinStyles().end());
+  ASSERT_TRUE(window->chooseStyle(withGender->id));
+  const QList<QWidget*> formStops = child<StyleForm>("styleForm")->focusChain();
+  const qsizetype choices = withGender->gender->choices.size();
+  QList<QWidget*> expected{child<QWidget>("styleButton")};
+  expected << formStops.mid(0, choices) << child<QWidget>("rantPane") << formStops.mid(choices)
+           << child<QWidget>("composeButton") << child<QWidget>("resetButton");
+  child<QWidget>("styleButton")->setFocus();
+  for (qsizetype i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "step " << i;
+  }
+}
+
+TEST_F(StyleChooserTest, ThePictureNamesTheChosenStyle) {
+  ASSERT_TRUE(window->chooseStyle(builtinStyles().at(1).id));
+  window->composeRant();
+  window->rantMenu()->findChild<QAction*>(QStringLiteral("copyPictureAction"))->trigger();
+  const QImage png = QImage::fromData(
+      QApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), "png");
+
+  QObject owner;
+  const WindowSkin skin = createWindowSkin(&owner);
+  RantCardStyle card = rantCardStyle(skin.store->skin().get());
+  card.title = rantCardTitle(builtinStyles().at(1).name);
+  const QImage expected = renderRantCard(child<SkinMemo>("rantPane")->textWithCrLf(), card,
+                                         2 * window->devicePixelRatioF());
+  // Two drawings of anti-aliased text: within a unit or two of rounding, on a few pixels.
+  EXPECT_TRUE(
+      test::imagesNearlyEqual(png, expected, 2, expected.width() * expected.height() / 100));
+}
+
+// The folder is read again while the window runs: a style added, saved, broken and removed.
+TEST_F(StyleChooserTest, FollowsTheStyleFolderWhileTheWindowRuns) {
+  showActive();
+  writeStyle("周一.toml", kMondayStyle);
+  QTRY_VERIFY(menuIds().contains(QStringLiteral("周一")));
+  EXPECT_EQ(menuIds().size(), builtinStyles().size() + 1);
+  ASSERT_TRUE(window->chooseStyle(QStringLiteral("周一")));
+  auto* form = child<StyleForm>("styleForm");
+  StyleAnswers typed;
+  typed.byKey.insert(QStringLiteral("day"), QStringLiteral("今天"));
+  form->setAnswers(typed);
+
+  // Saved with another line: the new text composes, and what was typed stays.
+  writeStyle("周一.toml", QByteArray(kMondayStyle).replace("又是周一", "还是周一"));
+  QTRY_COMPARE(fillStyle(window->currentStyle(), typed),
+               QStringList{QStringLiteral("今天还是周一啊！！！")});
+  window->composeRant();
+  EXPECT_EQ(child<SkinMemo>("rantPane")->textWithCrLf(),
+            QStringLiteral("今天还是周一啊！！！\r\n"));
+
+  // Broken while chosen: it stays in force as it last read, and its message stands.
+  writeStyle("周一.toml", QByteArray(kMondayStyle).replace("{day}", "{night}"));
+  QTRY_VERIFY(statusMessage().contains(QStringLiteral("unknown placeholder {night}")));
+  EXPECT_TRUE(statusMessage().startsWith(stylePath("周一.toml") + QStringLiteral(":2:10: ")));
+  EXPECT_EQ(window->currentStyle().id, QStringLiteral("周一"));
+  EXPECT_EQ(form->answers().byKey.value(QStringLiteral("day")), QStringLiteral("今天"));
+  EXPECT_FALSE(menuIds().contains(QStringLiteral("周一")));
+
+  // Mended: chosen again without a word.
+  writeStyle("周一.toml", kMondayStyle);
+  QTRY_VERIFY(menuIds().contains(QStringLiteral("周一")));
+  QTRY_VERIFY(statusMessage().isEmpty());
+
+  // A file with a built-in style's id is refused as it arrives.
+  writeStyle("classic.toml", kMondayStyle);
+  QTRY_VERIFY(statusMessage().contains(QStringLiteral("is the id of a built-in style")));
+  EXPECT_EQ(menuIds().count(QStringLiteral("classic")), 1);
+
+  // Removed while chosen: the classic style takes over.
+  ASSERT_TRUE(QFile::remove(stylePath("周一.toml")));
+  QTRY_COMPARE(window->currentStyle().id, QStringLiteral("classic"));
+  EXPECT_FALSE(menuIds().contains(QStringLiteral("周一")));
+  EXPECT_TRUE(child<QWidget>("professionEdit")->isVisible());
+}
+
+}  // namespace
