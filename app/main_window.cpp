@@ -241,7 +241,6 @@ void RantWindow::showStyle(const RantStyle& style) {
     showTypedAnswers(*typed);
   }
   ui->styleButton->setText(style_.name + QString::fromUtf8(" ▾"));
-  ui->styleButton->setAccessibleName(QString::fromUtf8("咆哮体风格"));
   ui->styleButton->setAccessibleDescription(style_.name);
   for (QAction* action : styleActions_->actions()) {
     action->setChecked(action->data().toString() == style_.id);

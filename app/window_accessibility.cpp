@@ -11,6 +11,7 @@ namespace {
 const char* const kRantPaneName = "咆哮内容";
 const char* const kHeaderBannerName = "页头横幅";
 const char* const kPaneBannerName = "咆哮内容下方的横幅";
+const char* const kStyleChooserName = "咆哮体风格";
 
 }  // namespace
 
@@ -35,6 +36,8 @@ void describeControls(Ui::RantWindow& ui) {
                                   static_cast<QAbstractButton*>(ui.openFolderButton)}) {
     button->setAccessibleName(button->text());
   }
+  // The chosen style's name is the chooser's description, kept by the window as it changes.
+  ui.styleButton->setAccessibleName(QString::fromUtf8(kStyleChooserName));
   // Where a banner leads is its accessible description, kept by the banner with its address.
   ui.headerBanner->setAccessibleName(QString::fromUtf8(kHeaderBannerName));
   ui.paneBanner->setAccessibleName(QString::fromUtf8(kPaneBannerName));

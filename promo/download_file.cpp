@@ -8,8 +8,8 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "common/system_error.h"
 #include "promo/promo_log.h"
 #include "promo/web_address.h"
 
@@ -50,8 +50,6 @@ bool isSuccess(int status) { return status >= 200 && status <= 299; }
 bool isRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
-
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "common/system_error.h"
 #endif
 
 namespace vornaxel::promo {
@@ -86,8 +88,6 @@ bool readAt(int fd, void* into, std::size_t size, off_t at) {
   }
   return true;
 }
-
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 QString elfProblem(int fd, std::uint64_t fileSize) {
   ElfHeader header{};
