@@ -44,9 +44,11 @@ void CheckedSaveFile::cancel() {
   }
 }
 
-bool replaceFileContents(const QString& path, QByteArrayView bytes) {
+bool replaceFileContents(const QString& path, QByteArrayView bytes, QString* why) {
   CheckedSaveFile file(path);
-  return file.open() && file.write(bytes) && file.commit();
+  if (file.open() && file.write(bytes) && file.commit()) return true;
+  if (why != nullptr) *why = file.errorString();
+  return false;
 }
 
 }  // namespace vornaxel

@@ -36,7 +36,8 @@ class CheckedSaveFile {
   bool failed_ = false;
 };
 
-// The whole of `bytes` as the new content of `path`, through CheckedSaveFile.
-bool replaceFileContents(const QString& path, QByteArrayView bytes);
+// The whole of `bytes` as the new content of `path`, through CheckedSaveFile. When it fails,
+// `why` (if given) receives the reason.
+bool replaceFileContents(const QString& path, QByteArrayView bytes, QString* why = nullptr);
 
 }  // namespace vornaxel

@@ -65,12 +65,7 @@ bool writeOutputFile(const QString& path, QByteArrayView bytes, QString* why) {
     }
     return true;
   }
-  CheckedSaveFile file(path);
-  if (!file.open() || !file.write(bytes) || !file.commit()) {
-    *why = file.errorString();
-    return false;
-  }
-  return true;
+  return replaceFileContents(path, bytes, why);
 }
 
 }  // namespace vornaxel

@@ -24,12 +24,7 @@ bool writePngFile(const QImage& image, const QString& path, QString* why) {
   }
   // Beside the target and renamed over it, every write checked: a full disk leaves no half
   // picture and is reported, not taken for success.
-  CheckedSaveFile file(path);
-  if (!file.open() || !file.write(bytes) || !file.commit()) {
-    *why = file.errorString();
-    return false;
-  }
-  return true;
+  return replaceFileContents(path, bytes, why);
 }
 
 }  // namespace vornaxel
