@@ -2,19 +2,28 @@
 
 #include <QByteArray>
 #include <QStringDecoder>
+#include <iterator>
 
 namespace vornaxel {
 
 namespace {
 
-constexpr int kAnswerCount = 5;
+// As a person would write the count, so that the classic style still says "five".
+QString countInWords(qsizetype count) {
+  static const char* const kWords[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
+                                       "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+  if (count >= 0 && count < qsizetype(std::size(kWords))) {
+    return QString::fromLatin1(kWords[count]);
+  }
+  return QString::number(count);
+}
 
 }  // namespace
 
-std::variant<QStringList, QString> readAnswerLines(std::FILE* in) {
+std::variant<QStringList, QString> readAnswerLines(std::FILE* in, qsizetype questionCount) {
   QStringList answers;
   bool ended = false;
-  for (int number = 1; number <= kAnswerCount; ++number) {
+  for (qsizetype number = 1; number <= questionCount; ++number) {
     QByteArray line;
     int c = EOF;
     while (!ended && (c = std::getc(in)) != '\n') {
@@ -40,7 +49,9 @@ std::variant<QStringList, QString> readAnswerLines(std::FILE* in) {
     answers.append(std::move(answer));
   }
   if (!ended && std::getc(in) != EOF) {
-    return QStringLiteral("Standard input holds more than five lines, one per answer.");
+    return QStringLiteral("Standard input holds more than %1 %2, one per answer.")
+        .arg(countInWords(questionCount),
+             questionCount == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
   }
   return answers;
 }

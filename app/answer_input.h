@@ -1,6 +1,6 @@
 #pragma once
 
-// The five answers as a script pipes them in: one per line, in asking order.
+// A style's answers as a script pipes them in: one per line, in asking order.
 
 #include <QString>
 #include <QStringList>
@@ -13,9 +13,9 @@ namespace vornaxel {
 // filling memory.
 inline constexpr qsizetype kMaxAnswerLineBytes = 64 * 1024;
 
-// Reads `in` only as far as the answers go: five lines, fewer lines leaving the rest empty; a
-// CR before the LF belongs to the line end. A sixth line, a line over the limit or text that
-// is not UTF-8 gives a one-line message instead.
-std::variant<QStringList, QString> readAnswerLines(std::FILE* in);
+// Reads `in` only as far as the answers go: `questionCount` lines, fewer lines leaving the rest
+// empty; a CR before the LF belongs to the line end. A line more, a line over the limit or text
+// that is not UTF-8 gives a one-line message instead.
+std::variant<QStringList, QString> readAnswerLines(std::FILE* in, qsizetype questionCount);
 
 }  // namespace vornaxel

@@ -4,16 +4,20 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "app/answer_input.h"
 #include "app/command_line_options.h"
+#include "common/data_folder.h"
 #include "common/gbk_text.h"
 #include "common/output_file.h"
+#include "rant/builtin_styles.h"
 #include "rant/rant_card.h"
-#include "rant/rant_composer.h"
 #include "rant/rant_png.h"
+#include "rant/style_engine.h"
+#include "rant/style_shelf.h"
 #include "skin/embedded_skin.h"
 #include "skin/skin_store.h"
 #include "vornaxel/config.h"
@@ -36,19 +40,127 @@ int badUsage(const QString& message) {
   return kBadUsage;
 }
 
-RantAnswers rantAnswers(int genderIndex, const QStringList& texts) {
-  RantAnswers answers;
-  answers.genderIndex = genderIndex;
-  answers.profession = texts.value(0);
-  answers.startYear = texts.value(1);
-  answers.opinion = texts.value(2);
-  answers.workEvent = texts.value(3);
-  answers.hobby = texts.value(4);
+// Style files speak in "FILE:LINE:COLUMN: message" lines, as compilers do; they go out as they
+// are, so that editors can jump to them.
+void complainEach(const QStringList& messages) {
+  QByteArray text;
+  for (const QString& message : messages) {
+    text += message.toLocal8Bit() + '\n';
+  }
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+}
+
+QString styleNamed(const RantStyle& style) {
+  return QStringLiteral("%1 (%2)").arg(style.id, style.name);
+}
+
+int listStyles() {
+  const StyleShelf shelf = readStyleShelf(styleFolder());
+  QByteArray listing;
+  for (const RantStyle& style : shelf.styles) {
+    listing += style.id.toUtf8() + '\t' + style.name.toUtf8() + '\n';
+  }
+  const bool written = writeStandardOutput(listing);
+  for (const RefusedStyle& refused : shelf.refused) {
+    complainEach(refused.messages);
+  }
+  if (!written) {
+    complain(QStringLiteral("cannot write to standard output."));
+    return kCannotWrite;
+  }
+  return kDone;
+}
+
+int checkStyle(const QString& path) {
+  const StyleReading reading = readFolderStyleFile(path);
+  complainEach(reading.messages);
+  return reading.style ? kDone : kCannotWrite;
+}
+
+// The style --style names, or the exit code when there is none to use.
+std::variant<RantStyle, int> chosenStyle(const QString& argument) {
+  if (isStyleFile(argument)) {
+    StyleReading reading = readStyleFile(argument);
+    if (!reading.style) {
+      complainEach(reading.messages);
+      return kBadUsage;
+    }
+    return std::move(*reading.style);
+  }
+  // A built-in style cannot be shadowed, so only another id needs the folder read.
+  for (const RantStyle& style : builtinStyles()) {
+    if (style.id == argument) {
+      return style;
+    }
+  }
+  const StyleShelf shelf = readStyleShelf(styleFolder());
+  if (const RantStyle* style = shelf.find(argument)) {
+    return *style;
+  }
+  if (const RefusedStyle* refused = shelf.findRefused(argument)) {
+    complainEach(refused->messages);
+  } else {
+    complain(QStringLiteral("unknown style '%1'; --list-styles lists them.").arg(argument));
+  }
+  return kBadUsage;
+}
+
+// What the options answer, or why they do not fit the style.
+std::variant<StyleAnswers, QString> optionAnswers(const CommandLineRequest& request,
+                                                  const RantStyle& style) {
+  StyleAnswers answers;
+  const bool classic = style.id == classicStyle().id && !isStyleFile(request.style);
+  for (const AnswerOption& answer : request.answers) {
+    if (!classic && answer.option != QLatin1String("--answer")) {
+      return QStringLiteral(
+                 "%1 is the classic style's; answer the style %2 with --answer KEY=VALUE.")
+          .arg(answer.option, styleNamed(style));
+    }
+    const bool asked =
+        std::any_of(style.questions.begin(), style.questions.end(),
+                    [&](const StyleQuestion& question) { return question.key == answer.key; });
+    if (!asked) {
+      QStringList keys;
+      for (const StyleQuestion& question : style.questions) {
+        keys.append(question.key);
+      }
+      return QStringLiteral("The style %1 asks no '%2'; its keys: %3.")
+          .arg(styleNamed(style), answer.key, keys.join(QStringLiteral(", ")));
+    }
+    answers.byKey.insert(answer.key, answer.value);
+  }
+
+  if (!style.gender) {
+    if (request.genderLabel) {
+      return QStringLiteral("The style %1 asks no gender; leave out --gender.")
+          .arg(styleNamed(style));
+    }
+    return answers;
+  }
+  const QList<GenderChoice>& choices = style.gender->choices;
+  answers.genderChoice = choices.isEmpty() ? -1 : 0;
+  if (request.genderLabel) {
+    const auto chosen = std::find_if(
+        choices.begin(), choices.end(),
+        [&](const GenderChoice& choice) { return choice.label == *request.genderLabel; });
+    if (chosen == choices.end()) {
+      QStringList labels;
+      for (const GenderChoice& choice : choices) {
+        labels.append(choice.label);
+      }
+      const QString last = labels.isEmpty() ? QString() : labels.takeLast();
+      const QString offered =
+          labels.isEmpty() ? last
+                           : labels.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+      return QStringLiteral("--gender takes %1, not '%2'.").arg(offered, *request.genderLabel);
+    }
+    answers.genderChoice = chosen - choices.begin();
+  }
   return answers;
 }
 
 // The picture of the rant as the window's pane would hold it, in the program's own skin.
-int writePicture(const QStringList& lines, const QString& path) {
+int writePicture(const QStringList& lines, const QString& styleName, const QString& path) {
   QString text;
   for (const QString& line : lines) {
     text += line + QLatin1Char('\n');
@@ -58,7 +170,9 @@ int writePicture(const QStringList& lines, const QString& path) {
   const std::shared_ptr<const SkinData> skinData = skin.store->skin();
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal ratio = 2 * (screen != nullptr ? screen->devicePixelRatio() : 1.0);
-  const QImage picture = renderRantCard(text, rantCardStyle(skinData.get()), ratio);
+  RantCardStyle cardStyle = rantCardStyle(skinData.get());
+  cardStyle.title = rantCardTitle(styleName);
+  const QImage picture = renderRantCard(text, cardStyle, ratio);
   if (picture.isNull()) {
     complain(QStringLiteral("the rant is too long for a picture."));
     return kCannotWrite;
@@ -75,10 +189,10 @@ int writePicture(const QStringList& lines, const QString& path) {
   return kDone;
 }
 
-int run(const CommandLineRequest& request, const RantAnswers& answers) {
-  const QStringList lines = rantLines(answers);
+int run(const CommandLineRequest& request, const RantStyle& style, const StyleAnswers& answers) {
+  const QStringList lines = fillStyle(style, answers);
   if (!request.imagePath.isEmpty()) {
-    if (const int code = writePicture(lines, request.imagePath); code != kDone) {
+    if (const int code = writePicture(lines, style.name, request.imagePath); code != kDone) {
       return code;
     }
   }
@@ -124,15 +238,7 @@ std::optional<int> runCommandLine(int& argc, char** argv) {
     return writeStandardOutput(line) ? kDone : kCannotWrite;
   }
 
-  QStringList texts = request.answers;
-  if (request.answersFromInput) {
-    std::variant<QStringList, QString> read = readAnswerLines(stdin);
-    if (const QString* problem = std::get_if<QString>(&read)) {
-      return badUsage(*problem);
-    }
-    texts = std::get<QStringList>(std::move(read));
-  }
-
+  // The style folder lies in the data folder, which the application object locates.
   std::unique_ptr<QCoreApplication> app;
   if (!request.imagePath.isEmpty()) {
     // Drawing needs fonts but no screen: with no platform chosen, stay off any display.
@@ -144,7 +250,34 @@ std::optional<int> runCommandLine(int& argc, char** argv) {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
   QCoreApplication::setApplicationName(QStringLiteral("vornaxel"));
-  return run(request, rantAnswers(request.genderIndex, texts));
+  if (request.listStyles) {
+    return listStyles();
+  }
+  if (!request.checkStylePath.isEmpty()) {
+    return checkStyle(request.checkStylePath);
+  }
+
+  std::variant<RantStyle, int> chosen = chosenStyle(request.style);
+  if (const int* code = std::get_if<int>(&chosen)) {
+    return *code;
+  }
+  const RantStyle& style = std::get<RantStyle>(chosen);
+  std::variant<StyleAnswers, QString> fitted = optionAnswers(request, style);
+  if (const QString* problem = std::get_if<QString>(&fitted)) {
+    return badUsage(*problem);
+  }
+  StyleAnswers& answers = std::get<StyleAnswers>(fitted);
+  if (request.answersFromInput) {
+    const std::variant<QStringList, QString> read = readAnswerLines(stdin, style.questions.size());
+    if (const QString* problem = std::get_if<QString>(&read)) {
+      return badUsage(*problem);
+    }
+    const QStringList& lines = std::get<QStringList>(read);
+    for (qsizetype i = 0; i < style.questions.size(); ++i) {
+      answers.byKey.insert(style.questions[i].key, lines.value(i));
+    }
+  }
+  return run(request, style, answers);
 }
 
 }  // namespace vornaxel

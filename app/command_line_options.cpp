@@ -1,6 +1,7 @@
 #include "app/command_line_options.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -9,6 +10,87 @@
 namespace vornaxel {
 
 namespace {
+
+// The one list of the program's own options: the parser reads these and the help shows them.
+struct OwnOption {
+  QStringList names;
+  QString valueName;
+  QString description;
+};
+
+enum Option {
+  Help,
+  Version,
+  Print,
+  Gbk,
+  Image,
+  ListStyles,
+  CheckStyle,
+  Style,
+  Answer,
+  Gender,
+  Profession,
+  Since,
+  Opinion,
+  Event,
+  Hobby
+};
+
+// The classic style's own options, each short for --answer with the option's name as the key.
+constexpr std::array kClassicOptions = {Profession, Since, Opinion, Event, Hobby};
+
+const std::vector<OwnOption>& ownOptions() {
+  static const std::vector<OwnOption> options = [] {
+    const auto answer = [](const char* name, const char* question) {
+      return OwnOption{{QString::fromLatin1(name)},
+                       QStringLiteral("text"),
+                       QStringLiteral("classic: ") + QString::fromUtf8(question)};
+    };
+    return std::vector<OwnOption>{
+        {{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
+         {},
+         QStringLiteral("Show this help and exit.")},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         {},
+         QStringLiteral("Show the version and exit.")},
+        {{QStringLiteral("print")},
+         {},
+         QStringLiteral("Write the rant to standard output in UTF-8.")},
+        {{QStringLiteral("gbk")},
+         {},
+         QStringLiteral("Write it in GBK with CR LF line ends instead (the bytes 复制 gives).")},
+        {{QStringLiteral("image")},
+         QStringLiteral("file"),
+         QStringLiteral("Write its picture as PNG to <file>; - is standard output.")},
+        {{QStringLiteral("list-styles")},
+         {},
+         QStringLiteral("List the styles, one per line: id, a tab, name.")},
+        {{QStringLiteral("check-style")},
+         QStringLiteral("file"),
+         QStringLiteral("Check a style file as the styles folder would read it.")},
+        {{QStringLiteral("style")},
+         QStringLiteral("id|file"),
+         QStringLiteral("A style id from --list-styles, or a .toml file; classic by default.")},
+        {{QStringLiteral("answer")},
+         QStringLiteral("key=text"),
+         QStringLiteral("Answer the style's question <key>; once per question.")},
+        {{QStringLiteral("gender")},
+         QStringLiteral("label"),
+         QStringLiteral("The style's gender choice, by label; the first (男) by default.")},
+        answer("profession", "您的职业"),
+        answer("since", "什么时候开始干这行的？"),
+        answer("opinion", "您对职业评价"),
+        answer("event", "工作中最常见事件"),
+        answer("hobby", "您的业余爱好"),
+    };
+  }();
+  return options;
+}
+
+bool isOwnOptionName(QStringView name) {
+  return std::any_of(ownOptions().begin(), ownOptions().end(),
+                     [&](const OwnOption& option) { return option.names.contains(name); });
+}
 
 // Options QGuiApplication, QApplication and the X11 platform read for themselves. They may come
 // with one dash or two; those with a value take it as the next argument, and -style and
@@ -37,7 +119,12 @@ int qtOptionLength(const QStringList& arguments, qsizetype at) {
   if (!arg.startsWith(u'-')) {
     return 0;
   }
-  arg = arg.sliced(arg.startsWith(u"--") ? 2 : 1);
+  const bool twoDashes = arg.startsWith(u"--");
+  arg = arg.sliced(twoDashes ? 2 : 1);
+  // --style is ours; Qt still has -style.
+  if (twoDashes && isOwnOptionName(arg.left(arg.indexOf(u'=')))) {
+    return 0;
+  }
   if (arg.startsWith(u"qmljsdebugger=")) {
     return 1;
   }
@@ -51,50 +138,6 @@ int qtOptionLength(const QStringList& arguments, qsizetype at) {
     }
   }
   return 0;
-}
-
-// The one list of the program's own options: the parser reads these and the help shows them.
-struct OwnOption {
-  QStringList names;
-  QString valueName;
-  QString description;
-};
-
-enum Option { Help, Version, Print, Gbk, Image, Gender, Profession, Since, Opinion, Event, Hobby };
-
-const std::vector<OwnOption>& ownOptions() {
-  static const std::vector<OwnOption> options = [] {
-    const auto answer = [](const char* name, const char* question) {
-      return OwnOption{
-          {QString::fromLatin1(name)}, QStringLiteral("text"), QString::fromUtf8(question)};
-    };
-    return std::vector<OwnOption>{
-        {{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-         {},
-         QStringLiteral("Show this help and exit.")},
-        {{QStringLiteral("v"), QStringLiteral("version")},
-         {},
-         QStringLiteral("Show the version and exit.")},
-        {{QStringLiteral("print")},
-         {},
-         QStringLiteral("Write the rant to standard output in UTF-8.")},
-        {{QStringLiteral("gbk")},
-         {},
-         QStringLiteral("Write it in GBK with CR LF line ends instead (the bytes 复制 gives).")},
-        {{QStringLiteral("image")},
-         QStringLiteral("file"),
-         QStringLiteral("Write its picture as PNG to <file>; - is standard output.")},
-        {{QStringLiteral("gender")},
-         QStringLiteral("男|女"),
-         QStringLiteral("您的性别; 男 when left out.")},
-        answer("profession", "您的职业"),
-        answer("since", "什么时候开始干这行的？"),
-        answer("opinion", "您对职业评价"),
-        answer("event", "工作中最常见事件"),
-        answer("hobby", "您的业余爱好"),
-    };
-  }();
-  return options;
 }
 
 // True for "--image" or "-x" when that option of ours takes its value as the next argument.
@@ -202,9 +245,33 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     }
     request.answersFromInput = true;
   }
-  const std::array answerOptions = {Profession, Since, Opinion, Event, Hobby};
-  const bool answersAsOptions = std::any_of(answerOptions.begin(), answerOptions.end(), isSet);
-  if (request.answersFromInput && answersAsOptions) {
+
+  // Each option as given: a value held by the classic options keeps its old meaning, the last one
+  // given counts; --answer names its key, so a key twice is a mistake rather than a choice.
+  for (const QString& given : parser.values(options[Answer])) {
+    const qsizetype equals = given.indexOf(QLatin1Char('='));
+    if (equals <= 0) {
+      return CommandLineError{QStringLiteral("--answer takes KEY=VALUE, not '%1'.").arg(given)};
+    }
+    request.answers.append(
+        {given.left(equals), given.sliced(equals + 1), QStringLiteral("--answer")});
+  }
+  for (const Option option : kClassicOptions) {
+    if (isSet(option)) {
+      const QString& name = ownOptions()[option].names.constFirst();
+      request.answers.append({name, parser.value(options[option]), QStringLiteral("--") + name});
+    }
+  }
+  for (qsizetype i = 0; i < request.answers.size(); ++i) {
+    for (qsizetype j = 0; j < i; ++j) {
+      if (request.answers[j].key == request.answers[i].key) {
+        return CommandLineError{
+            QStringLiteral("The answer to '%1' is given twice (%2 and %3).")
+                .arg(request.answers[i].key, request.answers[j].option, request.answers[i].option)};
+      }
+    }
+  }
+  if (request.answersFromInput && !request.answers.isEmpty()) {
     return CommandLineError{
         QStringLiteral("Give the answers as options or on standard input ('-'), not both.")};
   }
@@ -212,6 +279,31 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
   request.print = isSet(Print);
   request.gbk = isSet(Gbk);
   request.imagePath = parser.value(options[Image]);
+  if (isSet(Style)) {
+    request.style = parser.value(options[Style]);
+    if (request.style.isEmpty()) {
+      return CommandLineError{QStringLiteral("--style needs an id or a file name.")};
+    }
+  }
+  if (isSet(Gender)) {
+    request.genderLabel = parser.value(options[Gender]);
+  }
+
+  // The listing and the check answer on their own; anything more would be silently dropped.
+  request.listStyles = isSet(ListStyles);
+  request.checkStylePath = parser.value(options[CheckStyle]);
+  if (request.listStyles || isSet(CheckStyle)) {
+    const QString mode =
+        request.listStyles ? QStringLiteral("--list-styles") : QStringLiteral("--check-style");
+    if (parser.optionNames().size() > 1 || !parser.positionalArguments().isEmpty()) {
+      return CommandLineError{QStringLiteral("%1 takes no other option or argument.").arg(mode)};
+    }
+    if (isSet(CheckStyle) && request.checkStylePath.isEmpty()) {
+      return CommandLineError{QStringLiteral("--check-style needs a file name.")};
+    }
+    return request;
+  }
+
   if (!request.print && !request.gbk && !isSet(Image)) {
     return CommandLineError{
         QStringLiteral("Nothing to do: give --print, --gbk or --image <file>.")};
@@ -223,21 +315,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     return CommandLineError{
         QStringLiteral("--image - and --print or --gbk would share standard output.")};
   }
-
-  const QString gender = isSet(Gender) ? parser.value(options[Gender]) : QStringLiteral("男");
-  if (gender == QStringLiteral("男")) {
-    request.genderIndex = 0;
-  } else if (gender == QStringLiteral("女")) {
-    request.genderIndex = 1;
-  } else {
-    return CommandLineError{QStringLiteral("--gender takes 男 or 女, not '%1'.").arg(gender)};
-  }
-  if (!request.answersFromInput) {
-    for (const Option option : answerOptions) {
-      request.answers.append(parser.value(options[option]));
-    }
-  }
   return request;
+}
+
+bool isStyleFile(const QString& styleArgument) {
+  return styleArgument.contains(QLatin1Char('/')) || styleArgument.contains(QDir::separator()) ||
+         styleArgument.endsWith(QLatin1StringView(".toml"));
 }
 
 QString commandLineHelp() {
@@ -249,19 +332,22 @@ QString commandLineHelp() {
 
   QString help = QStringLiteral(
       "Usage: vornaxel [Qt options]\n"
-      "       vornaxel --print|--gbk|--image <file> [options] [-]\n"
+      "       vornaxel --print|--gbk|--image <file> [--style <id|file>] [answers] [-]\n"
+      "       vornaxel --list-styles | --check-style <file>\n"
       "\n"
-      "Writes the roar-style rant about your job without opening the window. With no option\n"
-      "of its own the window starts, and Qt's options (-platform xcb, -style fusion) reach it.\n"
+      "Writes a roar-style rant without opening the window. With no option of its own the\n"
+      "window starts, and Qt's options (-platform xcb, -style fusion) reach it.\n"
       "\n"
       "Options:\n");
   for (const OwnOption& option : ownOptions()) {
     help += QStringLiteral("  ") + padded(optionColumn(option), width) + option.description +
             QLatin1Char('\n');
   }
-  help += QStringLiteral("\nArguments:\n  ") + padded(QStringLiteral("-"), width) +
-          QStringLiteral("Read the five answers from standard input instead, one per line in\n  ") +
-          padded(QString(), width) + QStringLiteral("the order above; at most five lines.\n");
+  help +=
+      QStringLiteral("\nArguments:\n  ") + padded(QStringLiteral("-"), width) +
+      QStringLiteral("Read the answers from standard input instead, one line per question\n  ") +
+      padded(QString(), width) +
+      QStringLiteral("in the style's order; no more lines than questions.\n");
   help += QStringLiteral(
       "\n"
       "Examples:\n"
@@ -269,13 +355,17 @@ QString commandLineHelp() {
       "--hobby 逛街\n"
       "  printf '%s\\n' 程序员 2008 无聊 加班 睡觉 | vornaxel --print -\n"
       "  vornaxel --image rant.png --profession 程序员 --since 2008\n"
+      "  vornaxel --print --style exam --answer subject=高数 --answer score=59\n"
+      "  vornaxel --list-styles\n"
       "\n"
       "Exit codes:\n"
       "  0  done\n"
-      "  1  a file or standard output could not be written, or no display for the window\n"
-      "  2  a bad command line or standard input: an unknown option, a missing value, another\n"
-      "     gender, answers both as options and on standard input, nothing to do, text that is\n"
-      "     not UTF-8, more than five lines of input\n");
+      "  1  a file or standard output could not be written, or no display for the window;\n"
+      "     --check-style: the style file cannot be used\n"
+      "  2  a bad command line or standard input: an unknown option, a missing value, an\n"
+      "     unknown style, question or gender, an answer given twice, answers both as options\n"
+      "     and on standard input, nothing to do, text that is not UTF-8, more lines than\n"
+      "     questions; a style file that cannot be used\n");
   return help;
 }
 

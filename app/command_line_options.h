@@ -2,22 +2,39 @@
 
 // The program's own command line: what it asks for, read from the arguments that are not Qt's.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
 
 namespace vornaxel {
 
+// One answer given as an option, before the style it answers is known.
+struct AnswerOption {
+  QString key;
+  QString value;
+  QString option;  // as the person wrote it: "--answer" or one of the classic style's options
+
+  bool operator==(const AnswerOption&) const = default;
+};
+
 struct CommandLineRequest {
   bool help = false;
   bool version = false;
+  bool listStyles = false;
+  QString checkStylePath;  // empty: no --check-style
   bool print = false;
   bool gbk = false;
   QString imagePath;  // empty: no picture; "-": the picture goes to standard output
+  QString style = QStringLiteral("classic");  // an id, or a file when isStyleFile says so
   bool answersFromInput = false;
-  int genderIndex = 0;  // 0 男, 1 女
-  QStringList answers;  // the five answers in asking order, unless read from input
+  std::optional<QString> genderLabel;  // none: the style's first choice
+  QList<AnswerOption> answers;         // in the order given, each key once
 };
+
+// True when --style names a file rather than an id: a path, or a name ending in `.toml`.
+bool isStyleFile(const QString& styleArgument);
 
 // No option of ours and no argument: the window starts, with Qt's own options.
 struct WindowRequest {};

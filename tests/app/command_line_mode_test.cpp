@@ -55,6 +55,22 @@ TEST(CommandLineMode, QtOptionsOwnOptionsAndMistakes) {
       {{"-"}, Mode::Error},  // standard input, but nothing to do with it
       {{"--hobby", "x"}, Mode::Error},
       {{"--image", "-", "--print"}, Mode::Error},
+      // Two dashes make --style ours; Qt keeps -style.
+      {{"--print", "--style", "exam"}, Mode::CommandLine},
+      {{"--print", "--style=exam"}, Mode::CommandLine},
+      {{"--style", "fusion"}, Mode::Error},
+      {{"--style=fusion"}, Mode::Error},
+      {{"-style", "fusion"}, Mode::Window},
+      {{"--list-styles"}, Mode::CommandLine},
+      {{"--check-style", "mine.toml"}, Mode::CommandLine},
+      {{"--check-style=mine.toml", "-platform", "xcb"}, Mode::CommandLine},
+      {{"--list-styles", "--style", "exam"}, Mode::Error},
+      {{"--check-style", "a.toml", "-"}, Mode::Error},
+      {{"--list-styles", "--check-style", "a.toml"}, Mode::Error},
+      {{"--print", "--answer", "food"}, Mode::Error},
+      {{"--print", "--answer", "food=a", "--answer", "food=b"}, Mode::Error},
+      {{"--print", "--since", "2008", "--answer", "since=2009"}, Mode::Error},
+      {{"--print", "--style", ""}, Mode::Error},
   };
   for (const Case& c : cases) {
     std::string label;
@@ -62,6 +78,30 @@ TEST(CommandLineMode, QtOptionsOwnOptionsAndMistakes) {
       label += std::string(a) + " ";
     }
     EXPECT_EQ(modeOf(c.arguments), c.mode) << label;
+  }
+}
+
+// The answers as given, the classic options among them under their own keys; a value may hold
+// '=' or be empty.
+TEST(CommandLineMode, AnswersKeepTheirKeysAndValues) {
+  const ParsedCommandLine parsed = parseCommandLine(
+      {QStringLiteral("--print"), QStringLiteral("--answer"), QStringLiteral("formula=a=b"),
+       QStringLiteral("--hobby"), QStringLiteral("x"), QStringLiteral("--hobby"),
+       QStringLiteral("y"), QStringLiteral("--answer=empty="), QStringLiteral("--gender"),
+       QStringLiteral("姐")});
+  const auto* request = std::get_if<CommandLineRequest>(&parsed);
+  ASSERT_NE(request, nullptr);
+  const QList<AnswerOption> expected = {
+      {QStringLiteral("formula"), QStringLiteral("a=b"), QStringLiteral("--answer")},
+      {QStringLiteral("empty"), QString(), QStringLiteral("--answer")},
+      {QStringLiteral("hobby"), QStringLiteral("y"), QStringLiteral("--hobby")},
+  };
+  EXPECT_EQ(request->answers, expected);
+  EXPECT_EQ(request->style, QStringLiteral("classic"));
+  EXPECT_EQ(request->genderLabel, QStringLiteral("姐"));
+  EXPECT_FALSE(isStyleFile(QStringLiteral("exam")));
+  for (const char* file : {"mine.toml", "./mine", "styles/mine"}) {
+    EXPECT_TRUE(isStyleFile(QString::fromLatin1(file))) << file;
   }
 }
 

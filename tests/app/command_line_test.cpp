@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QObject>
@@ -14,11 +15,15 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "common/gbk_text.h"
 #include "image_compare.h"
+#include "rant/builtin_styles.h"
 #include "rant/rant_card.h"
 #include "rant/rant_composer.h"
+#include "rant/style_engine.h"
+#include "rant/style_shelf.h"
 #include "skin/embedded_skin.h"
 #include "skin/skin_store.h"
 
@@ -49,9 +54,9 @@ QProcessEnvironment headless(const char* platform) {
 }
 
 void startProgram(QProcess& process, const QStringList& arguments, const QByteArray& input,
-                  const char* platform) {
+                  const char* platform, const QString& program = QStringLiteral(VORNAXEL_PROGRAM)) {
   process.setProcessEnvironment(headless(platform));
-  process.start(QStringLiteral(VORNAXEL_PROGRAM), arguments);
+  process.start(program, arguments);
   EXPECT_TRUE(process.waitForStarted());
   process.write(input);
   process.closeWriteChannel();
@@ -64,9 +69,10 @@ Outcome finish(QProcess& process) {
 }
 
 Outcome runProgram(const QStringList& arguments, const QByteArray& input = {},
-                   const char* platform = "no-such-platform") {
+                   const char* platform = "no-such-platform",
+                   const QString& program = QStringLiteral(VORNAXEL_PROGRAM)) {
   QProcess process;
-  startProgram(process, arguments, input, platform);
+  startProgram(process, arguments, input, platform, program);
   return finish(process);
 }
 
@@ -202,14 +208,16 @@ TEST(CommandLine, HelpAndVersion) {
   const QStringList lines = QString::fromUtf8(help.out).split(QLatin1Char('\n'));
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Usage: vornaxel "))) << lines[0].toStdString();
   EXPECT_FALSE(help.out.contains(VORNAXEL_PROGRAM));
-  for (const char* part : {"Examples:", "Exit codes:", "| vornaxel --print -"}) {
+  for (const char* part : {"Examples:", "Exit codes:", "| vornaxel --print -",
+                           "--style exam --answer", "  vornaxel --list-styles\n"}) {
     EXPECT_TRUE(help.out.contains(part)) << part;
   }
 
   // Every option's description starts in the same terminal column.
   std::set<qsizetype> descriptionColumns;
   for (const char* option :
-       {"--print", "--gbk", "--image <file>", "--gender <男|女>", "--profession <text>",
+       {"--print", "--gbk", "--image <file>", "--list-styles", "--check-style <file>",
+        "--style <id|file>", "--answer <key=text>", "--gender <label>", "--profession <text>",
         "--since <text>", "--opinion <text>", "--event <text>", "--hobby <text>", "-h, -?, --help",
         "-v, --version"}) {
     const QString name = QString::fromUtf8(option);
@@ -281,7 +289,7 @@ TEST(CommandLine, TextThatIsNotUtf8OrTooMuchInputExitsTwo) {
     const char* problem;
   };
   const std::vector<Case> cases = {
-      {"a\nb\nc\nd\ne\nf\n", "more than five lines"},
+      {"a\nb\nc\nd\ne\nf\n", "Standard input holds more than five lines, one per answer."},
       {"a\nb\nc\nd\ne\n\n", "more than five lines"},
       {"a\nb\xff\n", "Line 2 of standard input is not UTF-8"},
       {QByteArray(64 * 1024 + 1, 'x'), "Line 1 of standard input is longer than 64 KiB"},
@@ -326,7 +334,9 @@ TEST(CommandLine, WritesThePictureWithoutADisplay) {
   for (const QString& line : rantLines({1, "设计师", "", "", "", "逛街"})) {
     text += line + QLatin1Char('\n');
   }
-  const QImage expected = renderRantCard(text, rantCardStyle(skin.store->skin().get()), 2);
+  RantCardStyle cardStyle = rantCardStyle(skin.store->skin().get());
+  cardStyle.title = rantCardTitle(classicStyle().name);
+  const QImage expected = renderRantCard(text, cardStyle, 2);
   // Drawn by another process: the same CPU paths, but held to the tolerance every drawn
   // picture gets (a unit per channel, at most 1 % of the pixels).
   EXPECT_TRUE(test::imagesNearlyEqual(picture.convertToFormat(QImage::Format_RGB32),
@@ -406,6 +416,247 @@ TEST(CommandLine, APictureThatCannotBeWrittenExitsOne) {
   } else {
     std::cout << "[ note ] no device node allowed here: the full-device case did not run\n";
   }
+}
+
+// A portable copy of the program: its data folder, and so its `styles/`, is its own folder.
+class PortableCopy {
+ public:
+  PortableCopy() {
+    program_ = folder_.filePath(QStringLiteral("vornaxel"));
+    const QByteArray from = QFile::encodeName(QStringLiteral(VORNAXEL_PROGRAM));
+    // A hard link where the file system allows it: the program is large.
+    if (::link(from.constData(), QFile::encodeName(program_).constData()) != 0) {
+      EXPECT_TRUE(QFile::copy(QStringLiteral(VORNAXEL_PROGRAM), program_));
+    }
+    EXPECT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("styles")));
+  }
+
+  QString stylePath(const char* fileName) const {
+    return folder_.filePath(QStringLiteral("styles/") + QLatin1String(fileName));
+  }
+
+  void addStyle(const char* fileName, const QByteArray& text) const {
+    QFile file(stylePath(fileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text), text.size());
+  }
+
+  Outcome run(const QStringList& arguments, const QByteArray& input = {},
+              const char* platform = "no-such-platform") const {
+    return runProgram(arguments, input, platform, program_);
+  }
+
+ private:
+  QTemporaryDir folder_;
+  QString program_;
+};
+
+const QByteArray kDinnerStyle = R"(name = "饭点咆哮体"
+lines = [
+  "{food}的人你伤不起啊！！！",
+  "{gender}天天{first:food}啊{first:food}！！{drink}",
+]
+[gender]
+label = "称呼"
+choices = [ { label = "哥", word = "哥哥" }, { label = "姐", word = "姐姐" } ]
+[[questions]]
+key = "food"
+label = "吃什么"
+[[questions]]
+key = "drink"
+label = "喝什么"
+)";
+
+// Unknown placeholder on line 2, column 10.
+const QByteArray kBrokenStyle = R"(name = "坏了"
+lines = ["{nothing}"]
+[[questions]]
+key = "food"
+label = "吃什么"
+)";
+
+// A folder with a good, a broken and a shadowing style.
+class StyleFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    copy.addStyle("dinner.toml", kDinnerStyle);
+    copy.addStyle("broken.toml", kBrokenStyle);
+    copy.addStyle("classic.toml", kDinnerStyle);
+  }
+
+  // Messages as the program prints them: one per line, as the reader gives them.
+  QByteArray messagesOf(const char* fileName) const {
+    const StyleReading reading = readFolderStyleFile(copy.stylePath(fileName));
+    EXPECT_FALSE(reading.style) << fileName;
+    QByteArray text;
+    for (const QString& message : reading.messages) {
+      text += message.toUtf8() + '\n';
+    }
+    return text;
+  }
+
+  PortableCopy copy;
+};
+
+TEST_F(StyleFolder, ListsTheUsableStylesAndReportsTheRefusedOnes) {
+  const Outcome result = copy.run(args({"--list-styles"}));
+  EXPECT_EQ(result.exitCode, 0);
+  QByteArray expected;
+  for (const RantStyle& style : builtinStyles()) {
+    expected += style.id.toUtf8() + '\t' + style.name.toUtf8() + '\n';
+  }
+  ASSERT_TRUE(expected.startsWith("classic\t"));
+  expected += "dinner\t饭点咆哮体\n";
+  EXPECT_EQ(result.out, expected);
+
+  EXPECT_EQ(result.err, messagesOf("broken.toml") + messagesOf("classic.toml"));
+  const QRegularExpression position(QStringLiteral("^.*/styles/broken\\.toml:2:\\d+: .+$"));
+  EXPECT_TRUE(position.match(QString::fromUtf8(result.err.split('\n').first())).hasMatch())
+      << result.err.toStdString();
+  EXPECT_TRUE(result.err.contains("classic.toml:1:1: 'classic' is the id of a built-in style"))
+      << result.err.toStdString();
+}
+
+TEST_F(StyleFolder, AnswersAnyStyleByOptionsOrStandardInput) {
+  const QString dinnerFile = copy.stylePath("dinner.toml");
+  struct Case {
+    QStringList arguments;
+    QByteArray input;
+    QByteArray out;
+  };
+  const std::vector<Case> cases = {
+      {args({"--print", "--style", "dinner", "--answer", "food=饺子", "--answer", "drink=可乐=好"}),
+       {},
+       "饺子的人你伤不起啊！！！\n哥哥天天饺啊饺！！可乐=好\n"},
+      {QStringList{QStringLiteral("--print"), QStringLiteral("--style"), dinnerFile} +
+           args({"--gender", "姐", "--answer=food=面", "--answer", "drink="}),
+       {},
+       "面的人你伤不起啊！！！\n姐姐天天面啊面！！\n"},
+      {args({"--print", "--style=dinner", "--gender", "姐", "-"}), "馒头\r\n豆浆\n",
+       "馒头的人你伤不起啊！！！\n姐姐天天馒啊馒！！豆浆\n"},
+      {args({"--print", "--style", "dinner", "-"}), "粥",
+       "粥的人你伤不起啊！！！\n哥哥天天粥啊粥！！\n"},
+      // A folder file cannot shadow a built-in style: the classic rant is the program's own.
+      {args({"--print", "--style", "classic", "--profession", "IT"}),
+       {},
+       utf8Lines({0, "IT", "", "", "", ""})},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.arguments.join(QLatin1Char(' ')).toStdString();
+    const Outcome result = copy.run(c.arguments, c.input);
+    EXPECT_EQ(result.exitCode, 0) << label << ": " << result.err.toStdString();
+    EXPECT_EQ(result.out, c.out) << label;
+    EXPECT_TRUE(result.err.isEmpty()) << label << ": " << result.err.toStdString();
+  }
+
+  // A built-in style without a gender table, in GBK.
+  const RantStyle& exam = *std::find_if(builtinStyles().begin(), builtinStyles().end(),
+                                        [](const RantStyle& style) { return style.id == "exam"; });
+  QByteArray examBytes;
+  for (const QString& line : fillStyle(exam, {{{"subject", "高数"}, {"score", "59"}}, -1})) {
+    examBytes += QByteArray::fromStdString(toGbk(line)) + "\r\n";
+  }
+  const Outcome examResult = copy.run(
+      args({"--gbk", "--style", "exam", "--answer", "subject=高数", "--answer", "score=59"}));
+  EXPECT_EQ(examResult.exitCode, 0) << examResult.err.toStdString();
+  EXPECT_EQ(examResult.out, examBytes);
+}
+
+TEST_F(StyleFolder, AStyleOrAnswerThatDoesNotFitExitsTwo) {
+  struct Case {
+    QStringList arguments;
+    QByteArray input;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {args({"--print", "--style", "nothing"}),
+       {},
+       "vornaxel: unknown style 'nothing'; --list-styles lists them.\n"},
+      {args({"--print", "--style", "dinner", "--answer", "beer=x"}), {}, "asks no 'beer'"},
+      {args({"--print", "--style", "dinner", "--answer", "food=a", "--answer", "food=b"}),
+       {},
+       "'food' is given twice"},
+      {args({"--print", "--profession", "a", "--answer", "profession=b"}),
+       {},
+       "'profession' is given twice"},
+      {args({"--print", "--answer", "food"}), {}, "--answer takes KEY=VALUE"},
+      {args({"--print", "--answer", "=x"}), {}, "--answer takes KEY=VALUE"},
+      {args({"--print", "--style", "dinner", "--hobby", "x"}),
+       {},
+       "--hobby is the classic style's"},
+      {args({"--print", "--style", "exam", "--gender", "男"}), {}, "asks no gender"},
+      {args({"--print", "--style", "dinner", "--gender", "男"}),
+       {},
+       "--gender takes 哥 or 姐, not '男'"},
+      {args({"--print", "--gender", "中"}), {}, "--gender takes 男 or 女, not '中'"},
+      {args({"--print", "--style", "dinner", "-", "--answer", "food=x"}), {}, "not both"},
+      {args({"--print", "--style", "dinner", "-"}), "a\nb\nc\n", "more than two lines"},
+      {args({"--list-styles", "--print"}), {}, "--list-styles takes no other option"},
+      {args({"--check-style"}), {}, "Missing value"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.arguments.join(QLatin1Char(' ')).toStdString();
+    const Outcome result = copy.run(c.arguments, c.input);
+    expectOneLineRefusal(result, 2, label);
+    EXPECT_TRUE(result.err.contains(c.says)) << label << ": " << result.err.toStdString();
+  }
+
+  // A refused style, named by id or by file, says what its reader said.
+  for (const QString& style : {QStringLiteral("broken"), copy.stylePath("broken.toml")}) {
+    const Outcome result = copy.run({QStringLiteral("--print"), QStringLiteral("--style"), style});
+    EXPECT_EQ(result.exitCode, 2) << style.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_EQ(result.err, messagesOf("broken.toml")) << style.toStdString();
+  }
+}
+
+TEST_F(StyleFolder, ChecksAStyleFileAsTheFolderWouldReadIt) {
+  const Outcome good = copy.run({QStringLiteral("--check-style"), copy.stylePath("dinner.toml")});
+  EXPECT_EQ(good.exitCode, 0);
+  EXPECT_TRUE(good.out.isEmpty());
+  EXPECT_TRUE(good.err.isEmpty()) << good.err.toStdString();
+
+  for (const char* refused : {"broken.toml", "classic.toml"}) {
+    const Outcome result = copy.run({QStringLiteral("--check-style"), copy.stylePath(refused)});
+    EXPECT_EQ(result.exitCode, 1) << refused;
+    EXPECT_TRUE(result.out.isEmpty()) << refused;
+    EXPECT_EQ(result.err, messagesOf(refused)) << refused;
+    const QRegularExpression position(QStringLiteral("^.+\\.toml:\\d+:\\d+: .+$"));
+    for (const QByteArray& line : result.err.trimmed().split('\n')) {
+      EXPECT_TRUE(position.match(QString::fromUtf8(line)).hasMatch()) << line.toStdString();
+    }
+  }
+  const Outcome missing = copy.run({QStringLiteral("--check-style"), copy.stylePath("none.toml")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.err.endsWith("none.toml:1:1: no such file\n")) << missing.err.toStdString();
+}
+
+TEST_F(StyleFolder, ThePictureNamesItsStyle) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("rant.png"));
+  const Outcome result =
+      copy.run(QStringList{QStringLiteral("--image"), path} +
+                   args({"--style", "dinner", "--gender", "姐", "--answer", "food=饺子"}),
+               {}, nullptr);
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  const QImage picture = QImageReader(path, "png").read();
+
+  QObject owner;
+  const WindowSkin skin = createWindowSkin(&owner);
+  RantCardStyle cardStyle = rantCardStyle(skin.store->skin().get());
+  cardStyle.title = rantCardTitle(QStringLiteral("饭点咆哮体"));
+  const QImage expected = renderRantCard(
+      QStringLiteral("饺子的人你伤不起啊！！！\n姐姐天天饺啊饺！！\n"), cardStyle, 2);
+  EXPECT_TRUE(test::imagesNearlyEqual(picture.convertToFormat(QImage::Format_RGB32),
+                                      expected.convertToFormat(QImage::Format_RGB32), 2,
+                                      expected.width() * expected.height() / 100));
+  // Another title makes another picture: the comparison above can tell them apart.
+  cardStyle.title = rantCardTitle(classicStyle().name);
+  const QImage classicTitled = renderRantCard(
+      QStringLiteral("饺子的人你伤不起啊！！！\n姐姐天天饺啊饺！！\n"), cardStyle, 2);
+  EXPECT_FALSE(test::imagesNearlyEqual(picture.convertToFormat(QImage::Format_RGB32),
+                                       classicTitled.convertToFormat(QImage::Format_RGB32), 2,
+                                       expected.width() * expected.height() / 100));
 }
 
 }  // namespace
