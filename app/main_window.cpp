@@ -12,6 +12,7 @@
 
 #include "app/after_frame.h"
 #include "app/error_guard.h"
+#include "app/literal_text.h"
 #include "app/open_folder.h"
 #include "app/share_picture.h"
 #include "app/status_bar.h"
@@ -167,6 +168,8 @@ void RantWindow::setTabOrder() {
 void RantWindow::buildStyleChooser() {
   styleMenu_ = new QMenu(this);
   styleMenu_->setObjectName(QStringLiteral("styleMenu"));
+  // A style's description tells what it is for before it is chosen.
+  styleMenu_->setToolTipsVisible(true);
   styleActions_ = new QActionGroup(this);
   ui->styleButton->setMenu(styleMenu_);
   auto* openChooser = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_S), this);
@@ -183,11 +186,11 @@ void RantWindow::buildStyleChooser() {
 void RantWindow::listStyles() {
   styleMenu_->clear();
   for (const RantStyle& style : styleWatch_->shelf().styles) {
-    QAction* action = styleMenu_->addAction(style.name);
+    QAction* action = styleMenu_->addAction(withoutMnemonic(style.name));
     action->setCheckable(true);
     action->setChecked(style.id == style_.id);
     action->setData(style.id);
-    action->setToolTip(style.description);
+    action->setToolTip(plainToolTip(style.description));
     styleActions_->addAction(action);
   }
   if (!styleDataFolder_.isEmpty()) {
@@ -240,7 +243,7 @@ void RantWindow::showStyle(const RantStyle& style) {
   if (const auto typed = answersByStyle_.constFind(style_.id); typed != answersByStyle_.cend()) {
     showTypedAnswers(*typed);
   }
-  ui->styleButton->setText(style_.name + QString::fromUtf8(" ▾"));
+  ui->styleButton->setText(withoutMnemonic(style_.name) + QString::fromUtf8(" ▾"));
   ui->styleButton->setAccessibleDescription(style_.name);
   for (QAction* action : styleActions_->actions()) {
     action->setChecked(action->data().toString() == style_.id);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/literal_text.h"
 #include "app/status_pane.h"
 
 namespace vornaxel {
@@ -55,7 +56,7 @@ void StatusBar::showCurrentMessage() {
   const QString text = passingMessage_.isEmpty() ? standingMessage_ : passingMessage_;
   // A style's message names a file and a place in it: the whole of it is a tooltip away.
   message_->setText(text);
-  message_->setToolTip(text);
+  message_->setToolTip(plainToolTip(text));
   message_->setVisible(!text.isEmpty());
   message_->raise();
   grip_->raise();

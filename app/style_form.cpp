@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/literal_text.h"
 #include "skin/skin_store.h"
 #include "skin/widgets/skin_edit.h"
 #include "skin/widgets/skin_font_scope.h"
@@ -89,7 +90,7 @@ void StyleForm::showStyle(const RantStyle& style) {
       genderGroup_->setItemIndex(0);
       QStringList labels;
       for (const GenderChoice& choice : style.gender->choices) {
-        labels.push_back(choice.label);
+        labels.push_back(withoutMnemonic(choice.label));
       }
       genderGroup_->resize(kColumnWidth, groupHeight(labels.size()));
       genderGroup_->setItems(labels);
@@ -100,7 +101,7 @@ void StyleForm::showStyle(const RantStyle& style) {
       prompt.key = question.key;
       prompt.label = new SkinLabel(content);
       prompt.label->setObjectName(QStringLiteral("answerLabel_") + question.key);
-      prompt.label->setText(question.label);
+      prompt.label->setText(withoutMnemonic(question.label));
       // A label's text is the style's, shown as written.
       prompt.label->setTextFormat(Qt::PlainText);
       prompt.label->resize(kColumnWidth, kLabelHeight);

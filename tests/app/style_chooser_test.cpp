@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "app/main_window.h"
@@ -180,6 +181,51 @@ TEST_F(StyleChooserTest, TabVisitsTheStylesGenderThePaneAndThenItsQuestions) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "step " << i;
   }
+}
+
+// A style's texts are shown as written: an '&' marks no keyboard shortcut and a description
+// that looks like HTML is not drawn as HTML.
+TEST_F(StyleChooserTest, StyleTextsMakeNoShortcutsAndNoMarkup) {
+  writeStyle("rd.toml", R"(name = "R&D<b>体"
+description = "<i>x</i> & y"
+lines = ["{q}{gender}"]
+[gender]
+label = "性别"
+choices = [ { label = "C", word = "c" }, { label = "A&B", word = "ab" } ]
+[[questions]]
+key = "q"
+label = "Q&E"
+)");
+  window = openWindow();
+  showActive();
+  ASSERT_TRUE(window->chooseStyle(QStringLiteral("rd")));
+  auto* compose = child<QWidget>("composeButton");
+
+  bool menuOpened = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      menuOpened = true;
+      popup->close();
+    }
+  });
+  for (const Qt::Key key : {Qt::Key_D, Qt::Key_B, Qt::Key_E}) {
+    compose->setFocus();
+    QTest::keyClick(window.get(), key, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), compose)
+        << "Alt+" << QKeySequence(key).toString().toStdString();
+  }
+  EXPECT_FALSE(menuOpened);
+  EXPECT_EQ(child<StyleForm>("styleForm")->answers().genderChoice, 0);
+
+  const QList<QAction*> actions = window->styleMenu()->actions();
+  const auto rd = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+    return action->data().toString() == QStringLiteral("rd");
+  });
+  ASSERT_NE(rd, actions.end());
+  EXPECT_TRUE(QKeySequence::mnemonic((*rd)->text()).isEmpty());
+  QTextDocument toolTip;
+  toolTip.setHtml((*rd)->toolTip());
+  EXPECT_EQ(toolTip.toPlainText(), QStringLiteral("<i>x</i> & y"));
 }
 
 TEST_F(StyleChooserTest, ThePictureNamesTheChosenStyle) {
