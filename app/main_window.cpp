@@ -249,8 +249,7 @@ void RantWindow::showStyle(const RantStyle& style) {
     action->setChecked(action->data().toString() == style_.id);
   }
   setTabOrder();
-  const RefusedStyle* broken = styleWatch_->shelf().findRefused(style_.id);
-  ui->statusBar->setStandingMessage(broken != nullptr ? broken->messages.constFirst() : QString());
+  showBrokenStyleMessage();
 }
 
 // Follows the style folder: a changed style is shown as it now reads, with what was typed; a
@@ -270,17 +269,26 @@ void RantWindow::takeUpStyleShelf() {
   }
   refusedShown_ = shelf.refused;
   listStyles();
-  if (const RantStyle* current = shelf.find(style_.id)) {
-    showStyle(*current);
-  } else if (shelf.findRefused(style_.id) != nullptr) {
-    showStyle(style_);
-  } else {
+  const RantStyle* current = shelf.find(style_.id);
+  if (current == nullptr && shelf.findRefused(style_.id) == nullptr) {
     const QString gone = style_.name;
     showStyle(classicStyle());
     ui->statusBar->showMessage(
         QString::fromUtf8("风格“%1”的文件已不在，改用%2").arg(gone, style_.name),
         kStyleMessageMilliseconds);
+    return;
   }
+  // Rebuilt only when the style itself changed: rebuilding takes the focus from the box being
+  // typed in, and most changes in the folder are to other files.
+  if (current != nullptr && *current != style_) {
+    showStyle(*current);
+  }
+  showBrokenStyleMessage();
+}
+
+void RantWindow::showBrokenStyleMessage() {
+  const RefusedStyle* broken = styleWatch_->shelf().findRefused(style_.id);
+  ui->statusBar->setStandingMessage(broken != nullptr ? broken->messages.constFirst() : QString());
 }
 
 StyleAnswers RantWindow::typedAnswers() const {

@@ -88,6 +88,8 @@ class RantWindow : public QWidget {
   void listStyles();
   void takeUpStyleShelf();
   void showStyle(const RantStyle& style);
+  // The chosen style's refusal stands in the status bar while its file is broken.
+  void showBrokenStyleMessage();
   StyleAnswers typedAnswers() const;
   void showTypedAnswers(const StyleAnswers& answers);
   bool showsClassicControls() const;
