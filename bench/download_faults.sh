@@ -259,7 +259,7 @@ def digest(path):
 def listing(folder):
     return {n: digest(os.path.join(folder, n)) + f" ({os.lstat(os.path.join(folder, n)).st_size} B)"
             for n in sorted(os.listdir(folder))
-            if n not in ("vornaxel", "libvornaxel-network.so")}
+            if n not in ("vornaxel", "libvornaxel-network.so", "styles")}
 
 tool = os.path.join(os.path.dirname(program), "vornaxel-settings")
 

@@ -309,12 +309,12 @@ BannerPicture loadBannerPicture(const QString& path) {
   return picture;
 }
 
-bool bannerPictureIsUsable(const QString& path) {
+QString bannerPictureRefusal(const QString& path) {
   try {
     loadBannerPicture(path);
-    return true;
-  } catch (const BannerLoadError&) {
-    return false;
+    return {};
+  } catch (const BannerLoadError& error) {
+    return QString::fromUtf8(error.what());
   }
 }
 

@@ -43,8 +43,11 @@ struct BannerPicture {
 // content that does not decode as the extension says and for a GIF or JPEG cut short.
 BannerPicture loadBannerPicture(const QString& path);
 
-// True when loadBannerPicture would load `path`: the check a downloaded picture passes before
-// it replaces the cached copy.
-bool bannerPictureIsUsable(const QString& path);
+// Why loadBannerPicture would not load `path`, or empty when it would: the check a downloaded
+// picture passes before it replaces the cached copy.
+QString bannerPictureRefusal(const QString& path);
+inline bool bannerPictureIsUsable(const QString& path) {
+  return bannerPictureRefusal(path).isEmpty();
+}
 
 }  // namespace vornaxel::promo

@@ -27,17 +27,19 @@ inline constexpr long kUnansweredHostPauseMs = 30000;
 enum class DownloadFailure {
   None,
   BadAddress,        // empty, or no host to ask
-  Scheme,            // neither http nor https, the address given or a redirect's
+  Scheme,            // neither http nor https, the address given or a redirect's; or a
+                     // redirect from https to http
   HostPaused,        // the host ran into a time limit a moment ago and is not asked again yet
   Network,           // no connection: refused, unknown host, TLS refused, connection reset
   TimeLimit,         // the connect or the total time limit ran out
   HttpStatus,        // a final answer other than a plain 2xx
   TooManyRedirects,  // more hops than a site has reason for
   SizeCap,           // declared or sent more than the cap
-  BadAnswer,         // framing that cannot be read one way only, a part or a packed body
+  BadAnswer,         // no single Content-Length, a part or a packed body
   CutShort,          // the connection ended before the body did
   WriteError,        // the staging file could not be made, written, synced or renamed
-  BodyRefused,       // the body arrived whole but its check refused it (not a usable picture)
+  BodyRefused,       // the body arrived whole but its check refused it (not a usable picture,
+                     // not a settings file)
   NoNetwork,         // the program has no usable network plugin
 };
 
@@ -58,9 +60,10 @@ struct DownloadResult {
 // "time limit", "HTTP status 404", ... for log lines; `detail` follows after a colon.
 QString describeDownloadResult(const DownloadResult& result);
 
-// Run on the complete body before it replaces the target; false turns the download into a
-// failure. `bodyFile` is a file beside the target that ends in the target's extension.
-using AcceptBody = std::function<bool(const QString& bodyFile)>;
+// Run on the complete body before it replaces the target: the reason it must not, which turns
+// the download into a failure, or empty to let it. `bodyFile` is a file beside the target that
+// ends in the target's extension.
+using AcceptBody = std::function<QString(const QString& bodyFile)>;
 
 // One download into a local file at a time, with the rules of promo/download_file. The program
 // reaches the network code only through this and Downloads, so that Qt's network library can

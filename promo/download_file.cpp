@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QTemporaryFile>
-#include <cerrno>
 #include <cstdio>
 
 #include "common/system_error.h"
+#include "promo/answer_head.h"
+#include "promo/network_access.h"
 #include "promo/promo_log.h"
 #include "promo/web_address.h"
 
@@ -18,6 +20,9 @@ namespace vornaxel::promo {
 namespace {
 
 constexpr int kMaxRedirects = 10;
+// What Qt holds of a body before we take it. Qt stops reading the socket while this is full,
+// so a site sending without end costs this much memory, not what it sends.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 bool isHttpScheme(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
@@ -34,27 +39,17 @@ QString stagingTemplateFor(const QString& target) {
                              (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix));
 }
 
-// Only the bytes as sent are stored; a compressed or otherwise encoded body is refused.
-bool isPlainEncoding(const QByteArray& encodings) {
-  for (const QByteArray& encoding : encodings.split(',')) {
-    const QByteArray name = encoding.trimmed();
-    if (!name.isEmpty() && name.compare("identity", Qt::CaseInsensitive) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool isSuccess(int status) { return status >= 200 && status <= 299; }
-
-bool isRedirect(int status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+AnswerHead headOf(const QNetworkReply& reply) {
+  return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+          reply.hasRawHeader("Content-Length"), reply.rawHeader("Content-Length"),
+          reply.rawHeader("Content-Encoding"), reply.rawHeader("Transfer-Encoding")};
 }
 
 }  // namespace
 
-FileDownload::FileDownload(std::shared_ptr<UnansweredHosts> hosts, QObject* parent)
-    : QObject(parent), hosts_(std::move(hosts)) {
+FileDownload::FileDownload(std::shared_ptr<UnansweredHosts> hosts,
+                           std::shared_ptr<QNetworkAccessManager> network, QObject* parent)
+    : QObject(parent), hosts_(std::move(hosts)), network_(std::move(network)) {
   connectTimer_.setSingleShot(true);
   totalTimer_.setSingleShot(true);
   connect(&connectTimer_, &QTimer::timeout, this,
@@ -64,19 +59,19 @@ FileDownload::FileDownload(std::shared_ptr<UnansweredHosts> hosts, QObject* pare
 }
 
 FileDownload::~FileDownload() {
-  // Never inside one of the request's handlers: each of them drops the request before it
-  // reports the end.
-  delete request_.data();
+  dropRequest(Abort::Now);
   // body_ goes with its temporary file; the target stays as it was.
 }
 
 void FileDownload::start(const QString& address, const QString& localFile,
                          const DownloadLimits& limits, AcceptBody accept) {
-  dropRequest();
+  dropRequest(Abort::Now);
   body_.reset();
   running_ = true;
-  redirects_ = 0;
   status_ = 0;
+  headChecked_ = false;
+  bodyBytes_ = 0;
+  receivedBytes_ = 0;
   limits_ = limits;
   accept_ = std::move(accept);
   target_ = localFile;
@@ -114,78 +109,145 @@ void FileDownload::start(const QString& address, const QString& localFile,
 }
 
 void FileDownload::ask(const QUrl& address) {
-  current_ = address;
-  // Redirects come back here, one request each, so that every hop is checked first.
-  request_ = new HttpGet(
-      {[this] { connectTimer_.stop(); }, [this](const HttpHead& head) { headArrived(head); },
-       [this](const QByteArray& bytes) { bodyArrived(bytes); },
-       [this](HttpEnd answer, const QString& detail) { answerEnded(answer, detail); }});
-  request_->start(address, limits_.maxBytes);
+  if (!network_) {
+    network_ = makeNetworkAccess();
+  }
+  QNetworkRequest request(address);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setMaximumRedirectsAllowed(kMaxRedirects);
+  // Qt's own bound on a request that stops moving; our timers bound the whole download.
+  request.setTransferTimeout(static_cast<int>(limits_.totalTimeoutMs));
+  // The bytes as the site keeps them: Qt would unpack a packed body unchecked.
+  request.setRawHeader("Accept-Encoding", "identity");
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+
+  reply_ = network_->get(request);
+  reply_->setReadBufferSize(kReadBufferBytes);
+  connect(reply_, &QNetworkReply::requestSent, this, [this] { connectTimer_.stop(); });
+  connect(reply_, &QNetworkReply::redirected, this, &FileDownload::redirected);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &FileDownload::headArrived);
+  connect(reply_, &QNetworkReply::readyRead, this, &FileDownload::bodyArrived);
+  connect(reply_, &QNetworkReply::finished, this, &FileDownload::answerEnded);
 }
 
-void FileDownload::headArrived(const HttpHead& head) {
-  status_ = head.status;
-  if (isRedirect(head.status) && !head.location.isEmpty()) {
-    followRedirect(current_.resolved(QUrl(QString::fromUtf8(head.location), QUrl::TolerantMode)));
-    return;
-  }
-  // Only the whole body as sent may replace a file: not a part of it, not a packed one.
-  if (!isSuccess(head.status)) {
-    fail(DownloadFailure::HttpStatus);
-  } else if (head.status == 206) {
-    fail(DownloadFailure::BadAnswer, QStringLiteral("a part of the file"));
-  } else if (!isPlainEncoding(head.contentEncoding)) {
-    fail(DownloadFailure::BadAnswer,
-         QStringLiteral("encoded ") + QString::fromLatin1(head.contentEncoding));
-  }
-}
-
-void FileDownload::bodyArrived(const QByteArray& bytes) {
-  // Written as it comes, and flushed, so that a full disk shows at the write that meets it.
-  if (body_->write(bytes) != bytes.size() || !body_->flush()) {
-    fail(DownloadFailure::WriteError, body_->errorString());
-  }
-}
-
-void FileDownload::answerEnded(HttpEnd answer, const QString& detail) {
-  dropRequest();
-  switch (answer) {
-    case HttpEnd::Whole:
-      end(storeBody());
-      return;
-    case HttpEnd::TooLarge:
-      end(DownloadResult::failure(DownloadFailure::SizeCap, {}, status_));
-      return;
-    case HttpEnd::Malformed:
-      end(DownloadResult::failure(DownloadFailure::BadAnswer, {}, status_));
-      return;
-    case HttpEnd::CutShort:
-      end(DownloadResult::failure(DownloadFailure::CutShort, {}, status_));
-      return;
-    case HttpEnd::NoConnection:
-      end(DownloadResult::failure(DownloadFailure::Network, detail));
-      return;
-  }
-}
-
-void FileDownload::followRedirect(const QUrl& target) {
-  dropRequest();
-  if (!target.isValid() || (isHttpScheme(target) && target.host().isEmpty())) {
-    end(DownloadResult::failure(DownloadFailure::BadAddress, QStringLiteral("redirect"), status_));
-    return;
-  }
-  if (!isHttpScheme(target)) {
-    end(DownloadResult::failure(DownloadFailure::Scheme,
-                                QStringLiteral("redirect to ") + target.scheme(), status_));
-    return;
-  }
-  if (++redirects_ > kMaxRedirects) {
-    end(DownloadResult::failure(DownloadFailure::TooManyRedirects, {}, status_));
-    return;
-  }
-  // A new connection: the connect limit applies again.
+void FileDownload::redirected(const QUrl& target) {
+  // Qt has checked the hop (http or https, no downgrade, the count) and goes on: a new
+  // connection, to which the connect limit applies again.
+  current_ = target;
   connectTimer_.start(static_cast<int>(limits_.connectTimeoutMs));
-  ask(target);
+}
+
+void FileDownload::headArrived() {
+  if (headChecked_ || !reply_) {
+    return;
+  }
+  const AnswerHead head = headOf(*reply_);
+  status_ = head.status;
+  if (status_ >= 300 && status_ <= 399) {
+    return;  // a redirect Qt follows, or one that ends the download when the reply finishes
+  }
+  const HeadVerdict verdict = judgeAnswerHead(head, limits_.maxBytes);
+  if (!verdict.ok) {
+    fail(verdict.reason, verdict.detail);
+    return;
+  }
+  headChecked_ = true;
+  bodyBytes_ = verdict.bodyBytes;
+}
+
+void FileDownload::bodyArrived() {
+  if (!headChecked_ || !reply_) {
+    return;
+  }
+  while (reply_->bytesAvailable() > 0) {
+    const QByteArray bytes = reply_->read(kReadBufferBytes);
+    receivedBytes_ += bytes.size();
+    if (receivedBytes_ > bodyBytes_) {
+      // Only when Qt reads past a length it was told: never a file as it is.
+      fail(DownloadFailure::BadAnswer, QStringLiteral("longer than its Content-Length"));
+      return;
+    }
+    // Written as it comes, and flushed, so that a full disk shows at the write that meets it.
+    if (body_->write(bytes) != bytes.size() || !body_->flush()) {
+      fail(DownloadFailure::WriteError, body_->errorString());
+      return;
+    }
+  }
+}
+
+void FileDownload::answerEnded() {
+  if (!reply_) {
+    return;
+  }
+  if (reply_->error() != QNetworkReply::NoError) {
+    const DownloadResult failure = failureOfReply();
+    dropRequest();
+    end(failure);
+    return;
+  }
+  headArrived();
+  if (!running_) {
+    return;  // the head was refused
+  }
+  if (!headChecked_) {
+    // A redirect that was not followed: no Location to follow.
+    fail(DownloadFailure::HttpStatus);
+    return;
+  }
+  bodyArrived();
+  if (!running_) {
+    return;
+  }
+  dropRequest();
+  if (receivedBytes_ < bodyBytes_) {
+    end(DownloadResult::failure(DownloadFailure::CutShort, {}, status_));
+    return;
+  }
+  end(storeBody());
+}
+
+DownloadResult FileDownload::failureOfReply() const {
+  const QNetworkReply::NetworkError error = reply_->error();
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const int lastStatus = status != 0 ? status : status_;
+  switch (error) {
+    case QNetworkReply::OperationCanceledError:  // Qt's transfer timeout: we never cancel a
+    case QNetworkReply::TimeoutError:            // reply we still listen to
+      return DownloadResult::failure(DownloadFailure::TimeLimit,
+                                     QStringLiteral("transfer limit of %1 ms at %2")
+                                         .arg(limits_.totalTimeoutMs)
+                                         .arg(UnansweredHosts::hostOf(current_)),
+                                     lastStatus);
+    case QNetworkReply::TooManyRedirectsError:
+      return DownloadResult::failure(DownloadFailure::TooManyRedirects, {}, lastStatus);
+    case QNetworkReply::InsecureRedirectError:
+      return DownloadResult::failure(DownloadFailure::Scheme,
+                                     QStringLiteral("redirect from https to http"), lastStatus);
+    case QNetworkReply::ProtocolUnknownError: {
+      // A redirect to a scheme Qt does not fetch, or to no address at all.
+      const QUrl target(QString::fromUtf8(reply_->rawHeader("Location")), QUrl::TolerantMode);
+      if (!target.isValid() || target.scheme().isEmpty()) {
+        return DownloadResult::failure(DownloadFailure::BadAddress, QStringLiteral("redirect"),
+                                       lastStatus);
+      }
+      return DownloadResult::failure(DownloadFailure::Scheme,
+                                     QStringLiteral("redirect to ") + target.scheme(), lastStatus);
+    }
+    case QNetworkReply::RemoteHostClosedError:
+      if (headChecked_) {
+        return DownloadResult::failure(DownloadFailure::CutShort, {}, lastStatus);
+      }
+      break;
+    case QNetworkReply::ProtocolFailure:
+      return DownloadResult::failure(DownloadFailure::BadAnswer, reply_->errorString(), lastStatus);
+    default:
+      break;
+  }
+  if (lastStatus >= 300) {
+    return DownloadResult::failure(DownloadFailure::HttpStatus, {}, lastStatus);
+  }
+  return DownloadResult::failure(DownloadFailure::Network, reply_->errorString(), lastStatus);
 }
 
 void FileDownload::timeOut(const char* limit, long limitMs) {
@@ -197,7 +259,7 @@ void FileDownload::timeOut(const char* limit, long limitMs) {
   if (hosts_) {
     hosts_->note(host);
   }
-  dropRequest();
+  dropRequest(Abort::Now);
   end(DownloadResult::failure(
       DownloadFailure::TimeLimit,
       QStringLiteral("%1 limit of %2 ms at %3").arg(QLatin1String(limit)).arg(limitMs).arg(host),
@@ -222,8 +284,10 @@ DownloadResult FileDownload::storeBody() {
   }
   const QString staging = body_->fileName();
   body_->close();
-  if (accept_ && !accept_(staging)) {
-    return DownloadResult::failure(DownloadFailure::BodyRefused, {}, status_);
+  if (accept_) {
+    if (const QString refusal = accept_(staging); !refusal.isEmpty()) {
+      return DownloadResult::failure(DownloadFailure::BodyRefused, refusal, status_);
+    }
   }
   // A rename within one folder replaces the target in one step, or not at all; of two
   // downloads finishing together, the last rename wins, each with a whole file. The system's
@@ -236,12 +300,21 @@ DownloadResult FileDownload::storeBody() {
   return DownloadResult::success(status_);
 }
 
-void FileDownload::dropRequest() {
-  if (request_) {
-    request_->abort();
-    request_->deleteLater();
-    request_ = nullptr;
+void FileDownload::dropRequest(Abort when) {
+  if (!reply_) {
+    return;
   }
+  // Nothing of it may reach us after this.
+  reply_->disconnect(this);
+  if (when == Abort::Now) {
+    reply_->abort();
+  } else {
+    // From inside one of the reply's own signals: Qt goes on with the answer after the handler
+    // returns and must not find the reply ended under it.
+    QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
+  }
+  reply_->deleteLater();
+  reply_ = nullptr;
 }
 
 void FileDownload::fail(DownloadFailure reason, const QString& detail) {

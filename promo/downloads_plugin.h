@@ -9,7 +9,7 @@
 // Download and Downloads classes, DownloadResult and DownloadLimits. Any change to them raises
 // the number, so that a plugin left over from another build is refused by its metadata before
 // its code runs.
-#define VORNAXEL_DOWNLOADS_PLUGIN_IID "org.vornaxel.Downloads/2"
+#define VORNAXEL_DOWNLOADS_PLUGIN_IID "org.vornaxel.Downloads/3"
 
 namespace vornaxel::promo {
 

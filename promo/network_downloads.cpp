@@ -1,6 +1,9 @@
 #include "promo/network_downloads.h"
 
+#include <QNetworkAccessManager>
+
 #include "promo/download_file.h"
+#include "promo/network_access.h"
 #include "promo/unanswered_hosts.h"
 
 namespace vornaxel::promo {
@@ -9,7 +12,9 @@ namespace {
 
 class NetworkDownload final : public Download {
  public:
-  NetworkDownload(std::shared_ptr<UnansweredHosts> hosts, Ended ended) : file_(std::move(hosts)) {
+  NetworkDownload(std::shared_ptr<UnansweredHosts> hosts,
+                  std::shared_ptr<QNetworkAccessManager> network, Ended ended)
+      : file_(std::move(hosts), std::move(network)) {
     QObject::connect(&file_, &FileDownload::finished, &file_,
                      [ended = std::move(ended)](const DownloadResult& result) { ended(result); });
   }
@@ -27,12 +32,14 @@ class NetworkDownload final : public Download {
 class NetworkDownloads final : public Downloads {
  public:
   std::unique_ptr<Download> makeDownload(Download::Ended ended) override {
-    return std::make_unique<NetworkDownload>(hosts_, std::move(ended));
+    return std::make_unique<NetworkDownload>(hosts_, network_, std::move(ended));
   }
 
  private:
   // Shared with the downloads, so that one outliving this by mistake still finds it.
   std::shared_ptr<UnansweredHosts> hosts_ = std::make_shared<UnansweredHosts>();
+  // One session, so that the proxy is looked up and connections are kept once for all.
+  std::shared_ptr<QNetworkAccessManager> network_ = makeNetworkAccess();
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "promo/banner_picture.h"
 #include "promo/link_image.h"
 #include "promo/network_module.h"
+#include "promo/settings_download_check.h"
 #include "promo/settings_file.h"
 #include "vornaxel/config.h"
 
@@ -68,9 +69,9 @@ void PromotionRefresh::refresh() {
   if (!settingsDownload_ || settingsDownload_->running()) {
     return;
   }
-  settingsDownload_->start(fromGbk(settingsFileAddress(kProductCode, place_)),
-                           settingsFilePath(place_),
-                           DownloadLimits::fromBuild(config::kMaxSettingsBytes), {});
+  settingsDownload_->start(
+      fromGbk(settingsFileAddress(kProductCode, place_)), settingsFilePath(place_),
+      DownloadLimits::fromBuild(config::kMaxSettingsBytes), &settingsDownloadRefusal);
 }
 
 void PromotionRefresh::showWithoutDownloads() {
@@ -113,7 +114,7 @@ void PromotionRefresh::startBanner(std::size_t index) {
   addresses_ = beginBanner(*banner, settings_, kBannerKeys[index], kProductCode, place_);
   pictureDownload_->start(fromGbk(addresses_.picture), addresses_.cacheFile,
                           DownloadLimits::fromBuild(config::kMaxPictureBytes),
-                          &bannerPictureIsUsable);
+                          &bannerPictureRefusal);
 }
 
 void PromotionRefresh::bannerEnded(bool /*downloaded*/) {

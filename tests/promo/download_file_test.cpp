@@ -142,7 +142,8 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
        QByteArray()},
       {"200 with length 0", [&] { return site_.url("empty.ini"); }, Failure::None, 200,
        QByteArray()},
-      {"chunked", [&] { return site_.url("_/chunked/banner.gif"); }, Failure::None, 200},
+      {"chunked, no length", [&] { return site_.url("_/chunked/banner.gif"); }, Failure::BadAnswer,
+       200},
       {"redirect to http", [&] { return site_.url("_/redirect?to=/banner.gif"); }, Failure::None,
        200},
       {"redirect to file://",
@@ -160,7 +161,8 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
        Failure::SizeCap, 200},
       {"sends more than the cap, no length", [&] { return site_.url("_/stream/100000"); },
        Failure::BadAnswer, 200},
-      {"chunks past the cap", [&] { return site_.url("_/endless-chunks"); }, Failure::SizeCap, 200},
+      {"chunks past the cap", [&] { return site_.url("_/endless-chunks"); }, Failure::BadAnswer,
+       200},
       {"space in the path", [&] { return site_.url("a b.gif"); }, Failure::None, 200},
       {"bar in the query", [&] { return site_.url("q.gif?x=a|b"); }, Failure::None, 200},
       {"stalls past the limit", [&] { return site_.url("_/stall"); }, Failure::TimeLimit},
@@ -198,6 +200,32 @@ TEST_F(DownloadFileTest, ResultAndFilesOnDiskForEachServerBehaviour) {
                 QStringList(existing || ok ? QStringList{"target.gif"} : QStringList{}));
     }
   }
+}
+
+// Qt's own transport: TLS with the certificates the process trusts, and a redirect that would
+// fetch the file in the clear after asking for it over TLS is refused, whatever the site sends.
+TEST_F(DownloadFileTest, HttpsIsNeverDowngradedToHttp) {
+  TestSite secure(TestSite::Transport::Https);
+  secure.put("banner.gif", kBody);
+  secure.trustCertificate();
+
+  EXPECT_TRUE(downloadNow(secure.url("banner.gif"), target(), kTestLimits).ok);
+  QFile::remove(target());
+  EXPECT_TRUE(downloadNow(site_.url("_/redirect?to=" + percentEncoded(secure.url("banner.gif"))),
+                          target(), kTestLimits)
+                  .ok)
+      << "http to https is an upgrade";
+
+  ASSERT_NO_FATAL_FAILURE(putOldTarget("old picture"));
+  const DownloadResult downgraded =
+      downloadNow(secure.url("_/redirect?to=" + percentEncoded(site_.url("banner.gif"))), target(),
+                  kTestLimits);
+  EXPECT_EQ(downgraded.reason, Failure::Scheme);
+  EXPECT_EQ(downgraded.httpStatus, 302);
+  EXPECT_EQ(describeDownloadResult(downgraded), "not http or https: redirect from https to http");
+  EXPECT_EQ(targetBytes(), std::optional<QByteArray>("old picture"));
+  EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+  EXPECT_EQ(site_.requests().size(), 1) << "only the redirect to https was asked of it";
 }
 
 // A stalled site is waited for once; the next downloads from it through the same Downloads
@@ -307,32 +335,29 @@ TEST_F(DownloadFileTest, OversizedAnswersAreAbortedAtOnce) {
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(targetFolder().isEmpty()) << targetFolder().join(",").toStdString();
   }
-  // Exactly at the cap is still whole, with a length or chunked; one byte more is not.
+  // Exactly at the cap is still whole; one byte more is not.
   site_.put("exact.bin", QByteArray(kTestCap, 'e'));
   site_.put("over.bin", QByteArray(kTestCap + 1, 'o'));
   EXPECT_TRUE(downloadNow(site_.url("exact.bin"), target(), patient).ok);
-  EXPECT_TRUE(downloadNow(site_.url("_/chunked/exact.bin"), target(), patient).ok);
   EXPECT_EQ(downloadNow(site_.url("over.bin"), target(), patient).reason, Failure::SizeCap);
-  EXPECT_EQ(downloadNow(site_.url("_/chunked/over.bin"), target(), patient).reason,
-            Failure::SizeCap);
   EXPECT_EQ(targetBytes(), std::optional<QByteArray>(QByteArray(kTestCap, 'e')));
 }
 
 // Answers that never end, never progress, or are not the whole file as it is: each fails
 // whatever it sends, keeps the old file byte for byte and leaves no temporary file, and the
-// memory it costs stays within the cap and a generous margin.
+// memory it costs stays within the cap and a generous margin. Endless headers and interim
+// answers run until the time limit, the build's own, since nothing in them is wrong until then.
 TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
   constexpr long long kMarginKiB = 64 * 1024;
-  // Patient limits, so that only the answer's own faults end these downloads early.
-  const DownloadLimits patient{5000, 20000, 0, kTestCap};
+  const DownloadLimits patient = DownloadLimits::fromBuild(kTestCap);
   const struct {
     const char* path;
     Failure reason;
   } cases[] = {
-      {"_/endless-chunks", Failure::SizeCap},
-      {"_/endless-byte-chunks", Failure::SizeCap},
-      {"_/endless-headers", Failure::BadAnswer},
-      {"_/continue-flood", Failure::BadAnswer},
+      {"_/endless-chunks", Failure::BadAnswer},
+      {"_/endless-byte-chunks", Failure::BadAnswer},
+      {"_/endless-headers", Failure::TimeLimit},
+      {"_/continue-flood", Failure::TimeLimit},
       {"_/partial", Failure::BadAnswer},
       {"_/gzip", Failure::BadAnswer},
       {"_/two-lengths", Failure::BadAnswer},
@@ -341,7 +366,8 @@ TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
       {"_/bad-chunk-size/10000000000000000000000", Failure::BadAnswer},
       {"_/bad-chunk-size/-1", Failure::BadAnswer},
       {"_/bad-chunk-size/%20", Failure::BadAnswer},
-      {"_/no-last-chunk", Failure::CutShort},
+      {"_/no-last-chunk", Failure::BadAnswer},
+      {"_/cut/10000", Failure::CutShort},
   };
   for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
@@ -381,7 +407,7 @@ TEST_F(DownloadFileTest, TwoDownloadsIntoOneFolderNeverShareAFile) {
         stagedNames << QFileInfo(body).fileName();
       }
       bothChecked.arrive();
-      return good;
+      return good ? QString() : QStringLiteral("junk");
     };
     bool goodOk = false;
     bool junkOk = true;
@@ -424,17 +450,19 @@ TEST_F(DownloadFileTest, AcceptanceCheckDecidesBeforeTheTargetIsReplaced) {
     QFile body(file);
     seen = body.open(QIODevice::ReadOnly) ? body.readAll() : QByteArray();
     seenName = file;
-    return false;
+    return QStringLiteral("not wanted");
   };
-  EXPECT_EQ(downloadNow(site_.url("banner.gif"), target(), kTestLimits, refuse).reason,
-            Failure::BodyRefused);
+  const DownloadResult refused =
+      downloadNow(site_.url("banner.gif"), target(), kTestLimits, refuse);
+  EXPECT_EQ(refused.reason, Failure::BodyRefused);
+  EXPECT_EQ(describeDownloadResult(refused), "refused by its check: not wanted");
   EXPECT_EQ(seen, kBody);
   EXPECT_TRUE(seenName.endsWith(".gif")) << seenName.toStdString();
   EXPECT_EQ(targetBytes(), std::optional<QByteArray>("old picture"));
   EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
 
   EXPECT_TRUE(downloadNow(site_.url("banner.gif"), target(), kTestLimits, [](const QString&) {
-                return true;
+                return QString();
               }).ok);
   EXPECT_EQ(targetBytes(), std::optional<QByteArray>(kBody));
   EXPECT_EQ(targetFolder(), QStringList{"target.gif"});

@@ -38,7 +38,7 @@ void loadBanner(LinkImage& banner, const std::string& keyName, const std::string
   const BannerAddresses addresses =
       beginBanner(banner, SettingsFile::load(settingsFilePath(place)), keyName, productCode, place);
   testing::downloadNow(fromGbk(addresses.picture), addresses.cacheFile,
-                       DownloadLimits::fromBuild(config::kMaxPictureBytes), &bannerPictureIsUsable);
+                       DownloadLimits::fromBuild(config::kMaxPictureBytes), &bannerPictureRefusal);
   finishBanner(banner, addresses, place);
 }
 

@@ -292,7 +292,7 @@ TEST(NetworkModule, LibraryThatIsNoPluginOfThisInterfaceAndVersionIsRefused) {
       {"a plain library", VORNAXEL_PLAIN_LIBRARY, "not a Qt plugin", false},
       {"an older plugin", VORNAXEL_OLDER_PLUGIN,
        "an older plugin: its interface is org.vornaxel.Downloads/1, this program needs "
-       "org.vornaxel.Downloads/2",
+       "org.vornaxel.Downloads/3",
        false},
       {"a plugin of another interface", VORNAXEL_FOREIGN_PLUGIN,
        "not a downloads plugin: its interface is org.example.Codecs/2", false},
@@ -328,17 +328,20 @@ TEST(NetworkModule, InterfaceIdsOfOtherVersionsAreToldApart) {
     const char* iid;
     const char* problem;
   } cases[] = {
-      {"org.vornaxel.Downloads/2", ""},
+      {"org.vornaxel.Downloads/3", ""},
       {"", "not a Qt plugin"},
+      {"org.vornaxel.Downloads/2",
+       "an older plugin: its interface is org.vornaxel.Downloads/2, this program needs "
+       "org.vornaxel.Downloads/3"},
       {"org.vornaxel.Downloads/1",
        "an older plugin: its interface is org.vornaxel.Downloads/1, this program needs "
-       "org.vornaxel.Downloads/2"},
+       "org.vornaxel.Downloads/3"},
       {"org.vornaxel.Downloads/10",
        "a newer plugin: its interface is org.vornaxel.Downloads/10, this program needs "
-       "org.vornaxel.Downloads/2"},
-      {"org.vornaxel.Downloads/2b",
-       "a plugin of another version: its interface is org.vornaxel.Downloads/2b, this program "
-       "needs org.vornaxel.Downloads/2"},
+       "org.vornaxel.Downloads/3"},
+      {"org.vornaxel.Downloads/3b",
+       "a plugin of another version: its interface is org.vornaxel.Downloads/3b, this program "
+       "needs org.vornaxel.Downloads/3"},
       {"org.vornaxel.Downloads", "not a downloads plugin: its interface is org.vornaxel.Downloads"},
       {"org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3",
        "not a downloads plugin: its interface is "

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/main_window.h"
@@ -386,6 +387,88 @@ TEST_F(RefreshPromotionTest, FolderThatCannotTakeTheFilesShowsTheFallbackAtOnce)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
   EXPECT_TRUE(site_.requests().isEmpty());
+}
+
+// Behind a proxy named as offices name it (http_proxy), the settings file and both pictures
+// come through it, each asked for in absolute form: a proxy passes plain http on that way and
+// refuses to tunnel it. The site goes by a name only the proxy knows. A site named in no_proxy
+// is asked directly (and here, not being found, keeps the banners the proxy brought).
+TEST_F(RefreshPromotionTest, BannersComeThroughTheProxyOfTheEnvironment) {
+  const auto throughProxy = [&](const std::string& path) {
+    std::string address = site_.address(path);
+    return address.replace(address.find("127.0.0.1"), 9, "banners.test");
+  };
+  window_->setPromoPlace({throughProxy(""), folder_.path() + "/"});
+  site_.put("top.gif", fixture("still.gif"));
+  site_.put("memo.gif", fixture("animated.gif"));
+  publish(throughProxy("top.gif"), throughProxy("memo.gif"));
+  testing::TestProxy proxy;
+  qputenv("http_proxy", proxy.url().toUtf8());
+
+  EXPECT_TRUE(showAgain().isEmpty());
+  EXPECT_TRUE(headerBanner_->hasPicture());
+  EXPECT_NE(paneBanner_->animation(), nullptr);
+  QStringList asked;
+  for (const char* name : {"qzv.rar", "top.gif", "memo.gif"}) {
+    asked << QString::fromStdString("GET " + throughProxy(name) + " HTTP/1.1");
+  }
+  EXPECT_EQ(proxy.requestLines(), asked);
+  EXPECT_EQ(site_.requests(), (QStringList{"/qzv.rar", "/top.gif", "/memo.gif"}));
+
+  qputenv("no_proxy", "banners.test");
+  EXPECT_TRUE(showAgain().isEmpty());
+  EXPECT_EQ(proxy.requestLines(), asked);
+  EXPECT_EQ(site_.requests().size(), 3);
+  EXPECT_TRUE(headerBanner_->hasPicture());
+  qunsetenv("http_proxy");
+  qunsetenv("no_proxy");
+}
+
+// A site that answers the settings file with nothing, or with something else, does not take the
+// banners away: the settings file from before stays byte for byte, and the next run shows both
+// pictures as before.
+TEST_F(RefreshPromotionTest, SettingsAnswerThatIsNoSettingsFileKeepsTheOldOne) {
+  site_.put("top.gif", fixture("still.gif"));
+  site_.put("memo.gif", fixture("animated.gif"));
+  publish(site_.address("top.gif"), site_.address("memo.gif"));
+  EXPECT_TRUE(showAgain().isEmpty());
+  QFile settingsFile(folder_.filePath("SetConfig.ini"));
+  ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+  const QByteArray settings = settingsFile.readAll();
+  settingsFile.close();
+  ASSERT_FALSE(settings.isEmpty());
+
+  const struct {
+    const char* what;
+    std::string siteBase;                             // where the settings file is asked for
+    std::optional<QByteArray> served = std::nullopt;  // there, when the site serves a file
+  } cases[] = {
+      {"204 No Content", site_.address("_/status/204/")},
+      {"an empty 200", site_.address("empty/"), QByteArray()},
+      {"a web page", site_.address("page/"), "<!DOCTYPE html><html><body>Moved</body></html>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.served) {
+      site_.put(QString::fromStdString(c.siteBase.substr(site_.address().size())) + "qzv.rar",
+                *c.served);
+    }
+    // The next run of the program.
+    window_ = std::make_unique<RantWindow>();
+    window_->setPromoPlace({c.siteBase, folder_.path() + "/"});
+    headerBanner_ = window_->findChild<LinkImage*>("headerBanner");
+    paneBanner_ = window_->findChild<LinkImage*>("paneBanner");
+    const int asked = int(site_.requests().size());
+    EXPECT_TRUE(showAgain().isEmpty());
+    EXPECT_EQ(site_.requests().value(asked),
+              QString::fromStdString(c.siteBase.substr(site_.address().size() - 1)) + "qzv.rar");
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settingsFile.readAll(), settings);
+    settingsFile.close();
+    EXPECT_TRUE(headerBanner_->hasPicture());
+    EXPECT_NE(paneBanner_->animation(), nullptr);
+    EXPECT_EQ(folderFiles(), (QStringList{"SetConfig.ini", "fname1.gif", "fname2.gif"}));
+  }
 }
 
 }  // namespace

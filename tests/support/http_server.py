@@ -25,13 +25,15 @@ Exits when the program that started it is gone, so a test that dies takes its si
 Prints the port on the first line of stdout once it listens. Appends every requested path
 to the log file, one a line, before answering, so a test can see what was asked for.
 
-Usage: http_server.py ROOT_FOLDER LOG_FILE [PORT]
+Usage: http_server.py ROOT_FOLDER LOG_FILE [PORT] [--tls CERT_FILE KEY_FILE]
+With --tls it speaks https with that certificate.
 """
 
 import gzip
 import http.server
 import os
 import socket
+import ssl
 import sys
 import threading
 import time
@@ -178,9 +180,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
-    root, log_file = sys.argv[1], sys.argv[2]
-    port = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+    args = sys.argv[1:]
+    tls = None
+    if "--tls" in args:
+        at = args.index("--tls")
+        tls = args[at + 1:at + 3]
+        del args[at:at + 3]
+    root, log_file = args[0], args[1]
+    port = int(args[2]) if len(args) > 2 else 0
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+    if tls:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(tls[0], tls[1])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     server.daemon_threads = True
     server.root = os.path.realpath(root)
     server.log_file = log_file
