@@ -356,8 +356,6 @@ TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
   } cases[] = {
       {"_/endless-chunks", Failure::BadAnswer},
       {"_/endless-byte-chunks", Failure::BadAnswer},
-      {"_/endless-headers", Failure::TimeLimit},
-      {"_/continue-flood", Failure::TimeLimit},
       {"_/partial", Failure::BadAnswer},
       {"_/gzip", Failure::BadAnswer},
       {"_/two-lengths", Failure::BadAnswer},
@@ -368,6 +366,9 @@ TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
       {"_/bad-chunk-size/%20", Failure::BadAnswer},
       {"_/no-last-chunk", Failure::BadAnswer},
       {"_/cut/10000", Failure::CutShort},
+      // Last: Qt goes on reading these after the download has ended, until the site goes.
+      {"_/endless-headers", Failure::TimeLimit},
+      {"_/continue-flood", Failure::TimeLimit},
   };
   for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
@@ -385,6 +386,19 @@ TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
     EXPECT_LT(peak - before, kTestCap / 1024 + kMarginKiB);
     EXPECT_EQ(targetBytes(), std::optional<QByteArray>(oldBytes));
     EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+  }
+}
+
+// A download refused for its body closes its connection, whatever the site keeps sending: a site
+// that sends without end must not keep the program reading it. (Endless headers and interim
+// answers are another matter: Qt's reader never looks up from them; see the README.)
+TEST_F(DownloadFileTest, RefusedDownloadClosesItsConnection) {
+  for (const char* path : {"_/endless-byte-chunks", "_/endless-chunks"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(downloadNow(site_.url(path), target(), kTestLimits).ok);
+    const QString closed = QStringLiteral("closed /") + QString::fromLatin1(path);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site_.requests().contains(closed); }, 5000))
+        << site_.requests().join(", ").toStdString();
   }
 }
 

@@ -23,7 +23,8 @@ Serves the files of a folder and, under /_/, answers that misbehave on purpose:
 
 Exits when the program that started it is gone, so a test that dies takes its site with it.
 Prints the port on the first line of stdout once it listens. Appends every requested path
-to the log file, one a line, before answering, so a test can see what was asked for.
+to the log file, one a line, before answering, so a test can see what was asked for, and
+"closed PATH" when a client goes away from an answer sent without end.
 
 Usage: http_server.py ROOT_FOLDER LOG_FILE [PORT] [--tls CERT_FILE KEY_FILE]
 With --tls it speaks https with that certificate.
@@ -173,10 +174,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
 
     def _forever(self, data):
-        """Sends `data` again and again until the client goes away."""
+        """Sends `data` again and again until the client goes away, then logs "closed PATH"."""
         self.close_connection = True
-        while True:
-            self.wfile.write(data)
+        try:
+            while True:
+                self.wfile.write(data)
+        except (BrokenPipeError, ConnectionResetError):
+            with open(self.server.log_file, "a", encoding="utf-8") as log:
+                log.write("closed " + self.path + "\n")
+            raise
 
 
 def main():
