@@ -19,7 +19,7 @@ void catchAndReport(QWidget* parent, Body&& body) {
   } catch (const std::exception& e) {
     showErrorBox(parent, QString::fromUtf8(e.what()));
   } catch (...) {
-    showErrorBox(parent, QStringLiteral("Unknown error"));
+    showErrorBox(parent, QApplication::translate("vornaxel::ErrorGuard", "Unknown error"));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "app/window_accessibility.h"
 #include "app/window_placement.h"
 #include "common/data_folder.h"
+#include "common/program_translation.h"
 #include "promo/promotion_refresh.h"
 #include "rant/builtin_styles.h"
 #include "rant/program_title.h"
@@ -52,6 +53,8 @@ constexpr int kStyleMessageMilliseconds = 10000;
 
 RantWindow::RantWindow(QWidget* parent)
     : QWidget(parent), client_(nullptr), ui(new Ui::RantWindow) {
+  // The window's whole face is Chinese, whatever the locale: so are its messages.
+  installChineseTexts(*QCoreApplication::instance());
   setObjectName(QStringLiteral("rantWindow"));
   setWindowTitle(QString::fromUtf8(kProgramTitle));
   setFont(controlFont(QStringLiteral("MS Sans Serif"), -11));
@@ -122,14 +125,14 @@ void RantWindow::showContactDetails() {
 void RantWindow::buildRantMenu() {
   rantMenu_ = new QMenu(this);
   rantMenu_->setObjectName(QStringLiteral("rantMenu"));
-  copyAction_ = rantMenu_->addAction(QString::fromUtf8("复制"));
+  copyAction_ = rantMenu_->addAction(tr("Copy"));
   copyAction_->setObjectName(QStringLiteral("copyAction"));
-  clearAction_ = rantMenu_->addAction(QString::fromUtf8("清空"));
+  clearAction_ = rantMenu_->addAction(tr("Clear"));
   clearAction_->setObjectName(QStringLiteral("clearAction"));
   rantMenu_->addSeparator();
-  copyPictureAction_ = rantMenu_->addAction(QString::fromUtf8("复制为图片"));
+  copyPictureAction_ = rantMenu_->addAction(tr("Copy as picture"));
   copyPictureAction_->setObjectName(QStringLiteral("copyPictureAction"));
-  savePictureAction_ = rantMenu_->addAction(QString::fromUtf8("保存为图片…"));
+  savePictureAction_ = rantMenu_->addAction(tr("Save as picture…"));
   savePictureAction_->setObjectName(QStringLiteral("savePictureAction"));
   ui->rantPane->setPopupMenu(rantMenu_);
   // Every item works on the pane's text, so with none there is nothing to offer.
@@ -195,7 +198,7 @@ void RantWindow::listStyles() {
   }
   if (!styleDataFolder_.isEmpty()) {
     styleMenu_->addSeparator();
-    QAction* openFolder = styleMenu_->addAction(QString::fromUtf8("打开风格文件夹…"));
+    QAction* openFolder = styleMenu_->addAction(tr("Open the style folder…"));
     openFolder->setObjectName(QStringLiteral("openStyleFolderAction"));
     connect(openFolder, &QAction::triggered, this, [this] {
       runGuarded(this, [this] { openFolderInFileManager(styleWatch_->folder()); });
@@ -220,7 +223,7 @@ bool RantWindow::chooseStyle(const QString& id) {
   showStyle(*style);
   if (!styleDataFolder_.isEmpty() && !rememberChosenStyle(styleDataFolder_, id)) {
     ui->statusBar->showMessage(
-        QString::fromUtf8("无法在 %1 中记下所选的风格").arg(styleChoiceFile(styleDataFolder_)),
+        tr("Cannot note the chosen style in %1").arg(styleChoiceFile(styleDataFolder_)),
         kStyleMessageMilliseconds);
   }
   return true;
@@ -274,7 +277,7 @@ void RantWindow::takeUpStyleShelf() {
     const QString gone = style_.name;
     showStyle(classicStyle());
     ui->statusBar->showMessage(
-        QString::fromUtf8("风格“%1”的文件已不在，改用%2").arg(gone, style_.name),
+        tr("The file of the style “%1” is gone; %2 is used instead").arg(gone, style_.name),
         kStyleMessageMilliseconds);
     return;
   }

@@ -1,5 +1,6 @@
 #include "app/share_picture.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -23,7 +24,9 @@ QImage rantPictureFor(const QString& text, const QString& title, const QWidget* 
   card.title = title;
   QImage picture = renderRantCard(text, card, 2 * window->devicePixelRatioF());
   if (picture.isNull()) {
-    throw std::runtime_error("文字太多，画不成一张图片。");
+    throw std::runtime_error(QCoreApplication::translate("vornaxel::SharePicture",
+                                                         "Too much text to draw as one picture.")
+                                 .toStdString());
   }
   return picture;
 }
@@ -45,9 +48,10 @@ QString askPicturePath(QWidget* parent) {
   const QString name =
       QStringLiteral("vornaxel-%1.png")
           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-  QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8("保存为图片"),
-                                              QDir(folder).filePath(name),
-                                              QString::fromUtf8("PNG 图片 (*.png)"));
+  QString path = QFileDialog::getSaveFileName(
+      parent, QCoreApplication::translate("vornaxel::SharePicture", "Save as picture"),
+      QDir(folder).filePath(name),
+      QCoreApplication::translate("vornaxel::SharePicture", "PNG pictures (*.png)"));
   if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
     path += QLatin1String(".png");
   }
@@ -57,7 +61,8 @@ QString askPicturePath(QWidget* parent) {
 void savePicture(const QImage& picture, const QString& path) {
   QString why;
   if (!writePngFile(picture, path, &why)) {
-    throw std::runtime_error(QString::fromUtf8("图片无法保存到 %1：%2")
+    throw std::runtime_error(QCoreApplication::translate("vornaxel::SharePicture",
+                                                         "The picture could not be saved to %1: %2")
                                  .arg(QDir::toNativeSeparators(path), why)
                                  .toStdString());
   }

@@ -1,5 +1,6 @@
 #include "app/window_accessibility.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 
 #include "ui_main_window.h"
@@ -8,10 +9,13 @@ namespace vornaxel {
 
 namespace {
 
-const char* const kRantPaneName = "咆哮内容";
-const char* const kHeaderBannerName = "页头横幅";
-const char* const kPaneBannerName = "咆哮内容下方的横幅";
-const char* const kStyleChooserName = "咆哮体风格";
+const char* const kRantPaneName = QT_TRANSLATE_NOOP("vornaxel::WindowAccessibility", "Rant");
+const char* const kHeaderBannerName =
+    QT_TRANSLATE_NOOP("vornaxel::WindowAccessibility", "Header banner");
+const char* const kPaneBannerName =
+    QT_TRANSLATE_NOOP("vornaxel::WindowAccessibility", "Banner below the rant");
+const char* const kStyleChooserName =
+    QT_TRANSLATE_NOOP("vornaxel::WindowAccessibility", "Rant style");
 
 }  // namespace
 
@@ -30,17 +34,21 @@ void describeControls(Ui::RantWindow& ui) {
     QRadioButton* item = ui.genderGroup->itemButton(i);
     item->setAccessibleName(item->text());
   }
-  ui.rantPane->setAccessibleName(QString::fromUtf8(kRantPaneName));
+  ui.rantPane->setAccessibleName(
+      QCoreApplication::translate("vornaxel::WindowAccessibility", kRantPaneName));
   for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui.composeButton),
                                   static_cast<QAbstractButton*>(ui.resetButton),
                                   static_cast<QAbstractButton*>(ui.openFolderButton)}) {
     button->setAccessibleName(button->text());
   }
   // The chosen style's name is the chooser's description, kept by the window as it changes.
-  ui.styleButton->setAccessibleName(QString::fromUtf8(kStyleChooserName));
+  ui.styleButton->setAccessibleName(
+      QCoreApplication::translate("vornaxel::WindowAccessibility", kStyleChooserName));
   // Where a banner leads is its accessible description, kept by the banner with its address.
-  ui.headerBanner->setAccessibleName(QString::fromUtf8(kHeaderBannerName));
-  ui.paneBanner->setAccessibleName(QString::fromUtf8(kPaneBannerName));
+  ui.headerBanner->setAccessibleName(
+      QCoreApplication::translate("vornaxel::WindowAccessibility", kHeaderBannerName));
+  ui.paneBanner->setAccessibleName(
+      QCoreApplication::translate("vornaxel::WindowAccessibility", kPaneBannerName));
 }
 
 }  // namespace vornaxel

@@ -1,6 +1,7 @@
 #include "promo/banner_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -33,8 +34,11 @@ QByteArray readerFormatFor(const QByteArray& extension) {
 }
 
 [[noreturn]] void fail(const QString& path, const QString& reason) {
-  throw BannerLoadError(
-      QStringLiteral("无法加载横幅图片“%1”：%2").arg(path, reason).toUtf8().toStdString());
+  throw BannerLoadError(QCoreApplication::translate("vornaxel::BannerPicture",
+                                                    "Cannot load the banner picture “%1”: %2")
+                            .arg(path, reason)
+                            .toUtf8()
+                            .toStdString());
 }
 
 // A GIF's frames are drawn onto its logical screen, whatever size the frames themselves have,
@@ -59,7 +63,10 @@ bool withinCaps(const QSize& size) {
 }
 
 [[noreturn]] void failTooLarge(const QString& path, const QSize& size) {
-  fail(path, QStringLiteral("图片过大（%1 × %2 像素，上限为边长 %3 像素、解码 %4 MB）")
+  fail(path, QCoreApplication::translate(
+                 "vornaxel::BannerPicture",
+                 "The picture is too large (%1 × %2 pixels; at most %3 pixels a side and %4 MB "
+                 "decoded)")
                  .arg(size.width())
                  .arg(size.height())
                  .arg(kBannerPictureMaxSide)
@@ -67,11 +74,15 @@ bool withinCaps(const QSize& size) {
 }
 
 [[noreturn]] void failCut(const QString& path, const QByteArray& format) {
-  fail(path,
-       QStringLiteral("%1 图片不完整，文件在图片结束之前中断").arg(QString::fromLatin1(format)));
+  fail(path, QCoreApplication::translate(
+                 "vornaxel::BannerPicture",
+                 "The %1 picture is incomplete: the file ends before the picture does")
+                 .arg(QString::fromLatin1(format)));
 }
 
-[[noreturn]] void failNotAFile(const QString& path) { fail(path, QStringLiteral("不是普通文件")); }
+[[noreturn]] void failNotAFile(const QString& path) {
+  fail(path, QCoreApplication::translate("vornaxel::BannerPicture", "not a regular file"));
+}
 
 // A cached picture is read with the cap its download had: a larger file is no picture this
 // program stored, and is refused from its size. Anything but a regular file is refused before
@@ -106,9 +117,11 @@ QByteArray readPictureFile(const QString& path) {
   }
 #endif
   const auto failOversized = [&](qint64 size) {
-    fail(path, QStringLiteral("文件过大（%1 字节，图片上限为 %2 字节）")
-                   .arg(size)
-                   .arg(config::kMaxPictureBytes));
+    fail(path,
+         QCoreApplication::translate("vornaxel::BannerPicture",
+                                     "The file is too large (%1 bytes; a picture may have %2)")
+             .arg(size)
+             .arg(config::kMaxPictureBytes));
   };
   if (source.size() > config::kMaxPictureBytes) {
     failOversized(source.size());
@@ -235,10 +248,14 @@ BannerPicture loadBannerPicture(const QString& path) {
   const QString extension = pathExtension(path).toLower();
   const QByteArray format = readerFormatFor(extension.mid(1).toUtf8());
   if (format.isEmpty()) {
-    fail(path, QStringLiteral("不支持的图片类型“%1”").arg(extension));
+    fail(path,
+         QCoreApplication::translate("vornaxel::BannerPicture", "Unsupported picture type “%1”")
+             .arg(extension));
   }
   if (!QImageReader::supportedImageFormats().contains(format)) {
-    fail(path, QStringLiteral("本平台无法读取 %1 图片").arg(QString::fromLatin1(format)));
+    fail(path, QCoreApplication::translate("vornaxel::BannerPicture",
+                                           "This platform cannot read %1 pictures")
+                   .arg(QString::fromLatin1(format)));
   }
 
   const QByteArray data = readPictureFile(path);
@@ -263,7 +280,8 @@ BannerPicture loadBannerPicture(const QString& path) {
   }
   QImage first = reader.read();
   if (first.isNull()) {
-    fail(path, QStringLiteral("图片内容无法按 %1 格式读取（%2）")
+    fail(path, QCoreApplication::translate("vornaxel::BannerPicture",
+                                           "The picture cannot be read as %1 (%2)")
                    .arg(QString::fromLatin1(format), reader.errorString()));
   }
   if (frames < 0 || (format == "jpeg" && !jpegReachesItsEnd(data))) {
@@ -289,7 +307,8 @@ BannerPicture loadBannerPicture(const QString& path) {
   while (int(picture.frames.size()) < frames) {
     QImage next = reader.read();
     if (next.isNull()) {
-      fail(path, QStringLiteral("动画的第 %1 帧无法读取（%2）")
+      fail(path, QCoreApplication::translate("vornaxel::BannerPicture",
+                                             "Frame %1 of the animation cannot be read (%2)")
                      .arg(picture.frames.size() + 1)
                      .arg(reader.errorString()));
     }

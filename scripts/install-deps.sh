@@ -13,7 +13,7 @@ packages=(
   fonts-wqy-microhei fonts-liberation
   xvfb x11-utils xdotool imagemagick openbox time
   xdg-utils
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev openssl
   desktop-file-utils appstream dpkg-dev file lintian
 )
 

@@ -1,5 +1,6 @@
 #include "skin/widgets/caption_bar.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -22,10 +23,14 @@ struct ShownButton {
   const char* alternateName;
 };
 constexpr ShownButton kShownButtons[] = {
-    {CaptionCommand::Close, "closebutton", "关闭", nullptr},
-    {CaptionCommand::Minimize, "minbutton", "最小化", nullptr},
-    {CaptionCommand::RollUp, "rollupbutton", "卷起", "展开"},
-    {CaptionCommand::MinimizeToTray, "traybutton", "隐藏到通知区域", nullptr},
+    {CaptionCommand::Close, "closebutton", QT_TRANSLATE_NOOP("vornaxel::CaptionBar", "Close"),
+     nullptr},
+    {CaptionCommand::Minimize, "minbutton", QT_TRANSLATE_NOOP("vornaxel::CaptionBar", "Minimize"),
+     nullptr},
+    {CaptionCommand::RollUp, "rollupbutton", QT_TRANSLATE_NOOP("vornaxel::CaptionBar", "Roll up"),
+     QT_TRANSLATE_NOOP("vornaxel::CaptionBar", "Roll down")},
+    {CaptionCommand::MinimizeToTray, "traybutton",
+     QT_TRANSLATE_NOOP("vornaxel::CaptionBar", "Hide in the notification area"), nullptr},
 };
 
 }  // namespace
@@ -35,7 +40,11 @@ CaptionBar::CaptionBar(QWidget* window) : QObject(window) {
   for (const ShownButton& shown : kShownButtons) {
     auto* button = new CaptionButton(shown.command, window);
     button->setObjectName(QString::fromLatin1(shown.section));
-    button->setNames(QString::fromUtf8(shown.name), QString::fromUtf8(shown.alternateName));
+    const auto translated = [](const char* name) {
+      return name != nullptr ? QCoreApplication::translate("vornaxel::CaptionBar", name)
+                             : QString();
+    };
+    button->setNames(translated(shown.name), translated(shown.alternateName));
     connect(button, &CaptionButton::clicked, this,
             [this, command = shown.command] { emit commandClicked(command); });
     buttons_[shown.command] = button;
