@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -17,7 +16,9 @@
 #include "app/share_picture.h"
 #include "app/status_bar.h"
 #include "app/style_choice.h"
+#include "app/style_chooser.h"
 #include "app/style_form.h"
+#include "app/style_problems.h"
 #include "app/style_watch.h"
 #include "app/window_accessibility.h"
 #include "app/window_placement.h"
@@ -169,41 +170,22 @@ void RantWindow::setTabOrder() {
 }
 
 void RantWindow::buildStyleChooser() {
-  styleMenu_ = new QMenu(this);
-  styleMenu_->setObjectName(QStringLiteral("styleMenu"));
-  // A style's description tells what it is for before it is chosen.
-  styleMenu_->setToolTipsVisible(true);
-  styleActions_ = new QActionGroup(this);
-  ui->styleButton->setMenu(styleMenu_);
-  auto* openChooser = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_S), this);
-  connect(openChooser, &QShortcut::activated, ui->styleButton, &QPushButton::showMenu);
-  connect(styleActions_, &QActionGroup::triggered, this, [this](QAction* action) {
-    runGuarded(this, [this, action] { chooseStyle(action->data().toString()); });
-  });
+  chooser_ = new StyleChooser(ui->styleButton, this);
+  connect(chooser_, &StyleChooser::styleChosen, this,
+          [this](const QString& id) { runGuarded(this, [this, id] { chooseStyle(id); }); });
+  connect(chooser_, &StyleChooser::folderWanted, this,
+          [this] { runGuarded(this, [this] { openFolderInFileManager(styleWatch_->folder()); }); });
   connect(styleWatch_, &StyleFolderWatch::shelfChanged, this,
           [this] { runGuarded(this, [this] { takeUpStyleShelf(); }); });
   listStyles();
   showStyle(style_);
 }
 
+QMenu* RantWindow::styleMenu() const { return chooser_->menu(); }
+
 void RantWindow::listStyles() {
-  styleMenu_->clear();
-  for (const RantStyle& style : styleWatch_->shelf().styles) {
-    QAction* action = styleMenu_->addAction(withoutMnemonic(style.name));
-    action->setCheckable(true);
-    action->setChecked(style.id == style_.id);
-    action->setData(style.id);
-    action->setToolTip(plainToolTip(style.description));
-    styleActions_->addAction(action);
-  }
-  if (!styleDataFolder_.isEmpty()) {
-    styleMenu_->addSeparator();
-    QAction* openFolder = styleMenu_->addAction(tr("Open the style folder…"));
-    openFolder->setObjectName(QStringLiteral("openStyleFolderAction"));
-    connect(openFolder, &QAction::triggered, this, [this] {
-      runGuarded(this, [this] { openFolderInFileManager(styleWatch_->folder()); });
-    });
-  }
+  chooser_->setShelf(styleWatch_->shelf(), !styleDataFolder_.isEmpty());
+  chooser_->showCurrent(style_);
 }
 
 void RantWindow::keepStylesIn(const QString& dataFolder) {
@@ -211,6 +193,10 @@ void RantWindow::keepStylesIn(const QString& dataFolder) {
   styleWatch_->watch(styleFolderIn(dataFolder));
   listStyles();
   const QString chosen = readChosenStyle(dataFolder);
+  // A chosen style whose file cannot be read now is waited for: its message stands until the
+  // file is mended or another style is chosen.
+  awaitedStyle_ = styleWatch_->shelf().findRefused(chosen) != nullptr ? chosen : QString();
+  showStyleProblems(true);
   if (const RantStyle* style = styleWatch_->shelf().find(chosen);
       style != nullptr && style->id != style_.id) {
     showStyle(*style);
@@ -220,6 +206,7 @@ void RantWindow::keepStylesIn(const QString& dataFolder) {
 bool RantWindow::chooseStyle(const QString& id) {
   const RantStyle* style = styleWatch_->shelf().find(id);
   if (style == nullptr) return false;
+  awaitedStyle_.clear();
   showStyle(*style);
   if (!styleDataFolder_.isEmpty() && !rememberChosenStyle(styleDataFolder_, id)) {
     ui->statusBar->showMessage(
@@ -246,11 +233,7 @@ void RantWindow::showStyle(const RantStyle& style) {
   if (const auto typed = answersByStyle_.constFind(style_.id); typed != answersByStyle_.cend()) {
     showTypedAnswers(*typed);
   }
-  ui->styleButton->setText(withoutMnemonic(style_.name) + QString::fromUtf8(" ▾"));
-  ui->styleButton->setAccessibleDescription(style_.name);
-  for (QAction* action : styleActions_->actions()) {
-    action->setChecked(action->data().toString() == style_.id);
-  }
+  chooser_->showCurrent(style_);
   setTabOrder();
   showBrokenStyleMessage();
 }
@@ -260,18 +243,17 @@ void RantWindow::showStyle(const RantStyle& style) {
 // whose file went gives way to the classic one.
 void RantWindow::takeUpStyleShelf() {
   const StyleShelf& shelf = styleWatch_->shelf();
-  for (const RefusedStyle& refused : shelf.refused) {
-    if (!refusedShown_.contains(refused)) {
-      ui->statusBar->showMessage(refused.messages.constFirst(), kStyleMessageMilliseconds);
-    }
-  }
-  for (const RefusedStyle& mended : std::as_const(refusedShown_)) {
-    if (!shelf.refused.contains(mended)) {
-      ui->statusBar->withdrawMessage(mended.messages.constFirst());
-    }
-  }
-  refusedShown_ = shelf.refused;
+  showStyleProblems(false);
   listStyles();
+  if (const RantStyle* awaited = shelf.find(awaitedStyle_); awaited != nullptr) {
+    // The chosen style's file is mended: it comes into force as it would have at start.
+    awaitedStyle_.clear();
+    showStyle(*awaited);
+    return;
+  }
+  if (shelf.findRefused(awaitedStyle_) == nullptr) {
+    awaitedStyle_.clear();
+  }
   const RantStyle* current = shelf.find(style_.id);
   if (current == nullptr && shelf.findRefused(style_.id) == nullptr) {
     const QString gone = style_.name;
@@ -289,9 +271,29 @@ void RantWindow::takeUpStyleShelf() {
   showBrokenStyleMessage();
 }
 
+void RantWindow::showStyleProblems(bool atStart) {
+  const QList<RefusedStyle>& refused = styleWatch_->shelf().refused;
+  const bool newlyRefused = std::any_of(refused.begin(), refused.end(), [this](const auto& file) {
+    return !refusedShown_.contains(file);
+  });
+  if (refused != refusedShown_) {
+    ui->statusBar->withdrawMessage(styleProblemsSummary(refusedShown_));
+  }
+  if ((newlyRefused || atStart) && !refused.isEmpty()) {
+    ui->statusBar->showMessage(styleProblemsSummary(refused), kStyleMessageMilliseconds,
+                               styleProblemLines(refused).join(QLatin1Char('\n')));
+  }
+  refusedShown_ = refused;
+  showBrokenStyleMessage();
+}
+
 void RantWindow::showBrokenStyleMessage() {
-  const RefusedStyle* broken = styleWatch_->shelf().findRefused(style_.id);
-  ui->statusBar->setStandingMessage(broken != nullptr ? broken->messages.constFirst() : QString());
+  const StyleShelf& shelf = styleWatch_->shelf();
+  const RefusedStyle* broken = shelf.findRefused(style_.id);
+  if (broken == nullptr) broken = shelf.findRefused(awaitedStyle_);
+  ui->statusBar->setStandingMessage(
+      broken != nullptr ? messageNamingTheFile(broken->messages.constFirst(), broken->path)
+                        : QString());
 }
 
 StyleAnswers RantWindow::typedAnswers() const {

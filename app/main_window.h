@@ -16,7 +16,6 @@ class PromotionRefresh;
 
 class QMenu;
 class QAction;
-class QActionGroup;
 
 namespace Ui {
 class RantWindow;
@@ -27,6 +26,7 @@ namespace vornaxel {
 class SkinnedFrame;
 class SkinList;
 class SkinStore;
+class StyleChooser;
 class StyleFolderWatch;
 
 // The program's one window: the style chooser, the chosen style's gender choice and questions,
@@ -42,7 +42,7 @@ class RantWindow : public QWidget {
   // Everything inside the frame, laid out by the .ui form.
   QWidget* clientArea() const { return client_; }
   QMenu* rantMenu() const { return rantMenu_; }
-  QMenu* styleMenu() const { return styleMenu_; }
+  QMenu* styleMenu() const;
   // Where the banners come from and are kept: the built-in site and the data folder,
   // unless a test points them elsewhere before the first showing.
   void setPromoPlace(const promo::PromoPlace& place);
@@ -88,6 +88,9 @@ class RantWindow : public QWidget {
   void listStyles();
   void takeUpStyleShelf();
   void showStyle(const RantStyle& style);
+  // What the status bar says of the style files that could not be read: every newly refused
+  // file (at start, every one) for a while.
+  void showStyleProblems(bool atStart);
   // The chosen style's refusal stands in the status bar while its file is broken.
   void showBrokenStyleMessage();
   StyleAnswers typedAnswers() const;
@@ -120,8 +123,9 @@ class RantWindow : public QWidget {
   RantStyle style_;
   // What was typed for each style, so that trying another style loses nothing.
   QHash<QString, StyleAnswers> answersByStyle_;
-  QMenu* styleMenu_ = nullptr;
-  QActionGroup* styleActions_ = nullptr;
+  StyleChooser* chooser_ = nullptr;
+  // The style chosen in an earlier run whose file could not be read at start; empty for none.
+  QString awaitedStyle_;
   QList<RefusedStyle> refusedShown_;  // refused files whose messages have been shown
 };
 

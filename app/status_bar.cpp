@@ -30,8 +30,9 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
   });
 }
 
-void StatusBar::showMessage(const QString& text, int milliseconds) {
+void StatusBar::showMessage(const QString& text, int milliseconds, const QString& toolTip) {
   passingMessage_ = text;
+  passingToolTip_ = toolTip;
   passingTime_.start(milliseconds);
   showCurrentMessage();
 }
@@ -53,10 +54,12 @@ QString StatusBar::shownMessage() const {
 }
 
 void StatusBar::showCurrentMessage() {
-  const QString text = passingMessage_.isEmpty() ? standingMessage_ : passingMessage_;
+  const bool passing = !passingMessage_.isEmpty();
+  const QString text = passing ? passingMessage_ : standingMessage_;
   // A style's message names a file and a place in it: the whole of it is a tooltip away.
   message_->setText(text);
-  message_->setToolTip(plainToolTip(text));
+  message_->setToolTip(
+      plainToolTip(passing && !passingToolTip_.isEmpty() ? passingToolTip_ : text));
   message_->setVisible(!text.isEmpty());
   message_->raise();
   grip_->raise();

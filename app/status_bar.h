@@ -19,8 +19,9 @@ class StatusBar : public QWidget {
 
   QSizeGrip* sizeGrip() const { return grip_; }
 
-  // Shown for `milliseconds`, over any standing message.
-  void showMessage(const QString& text, int milliseconds);
+  // Shown for `milliseconds`, over any standing message; `toolTip` tells more than fits, else
+  // the tooltip is the message itself.
+  void showMessage(const QString& text, int milliseconds, const QString& toolTip = {});
   // Takes back the passing message if it is `text`: it no longer holds.
   void withdrawMessage(const QString& text);
   // Shown whenever no passing message is; empty for none.
@@ -39,6 +40,7 @@ class StatusBar : public QWidget {
   QSizeGrip* grip_ = nullptr;
   StatusPane* message_ = nullptr;
   QString passingMessage_;
+  QString passingToolTip_;
   QString standingMessage_;
   QTimer passingTime_;
 };

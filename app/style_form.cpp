@@ -87,6 +87,8 @@ void StyleForm::showStyle(const RantStyle& style) {
       genderGroup_->setObjectName(QStringLiteral("styleGenderGroup"));
       genderGroup_->setCaption(style.gender->label);
       genderGroup_->setColumns(kGenderColumns);
+      // A style's choices read across, in the order its file gives them.
+      genderGroup_->setOrder(SkinRadioGroup::Order::RowsFirst);
       genderGroup_->setItemIndex(0);
       QStringList labels;
       for (const GenderChoice& choice : style.gender->choices) {

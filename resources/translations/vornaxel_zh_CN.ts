@@ -89,10 +89,6 @@
         <translation>保存为图片…</translation>
     </message>
     <message>
-        <source>Open the style folder…</source>
-        <translation>打开风格文件夹…</translation>
-    </message>
-    <message>
         <source>Cannot note the chosen style in %1</source>
         <translation>无法在 %1 中记下所选的风格</translation>
     </message>
@@ -118,6 +114,35 @@
     <message>
         <source>The picture could not be saved to %1: %2</source>
         <translation>图片无法保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>vornaxel::StyleChooser</name>
+    <message>
+        <source>Open the style folder…</source>
+        <translation>打开风格文件夹…</translation>
+    </message>
+    <message>
+        <source>Errors in style files…</source>
+        <translation>风格文件的错误…</translation>
+    </message>
+</context>
+<context>
+    <name>vornaxel::StyleProblems</name>
+    <message>
+        <source>%1 style files have errors</source>
+        <translation>%1 个风格文件有错误</translation>
+    </message>
+</context>
+<context>
+    <name>vornaxel::StyleProblemsDialog</name>
+    <message>
+        <source>Errors in style files</source>
+        <translation>风格文件的错误</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

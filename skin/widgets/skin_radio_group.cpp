@@ -17,15 +17,15 @@ constexpr const char* kItemSection = "radiobox";
 
 }  // namespace
 
-QRect radioItemRect(const QRect& client, int itemCount, int columns, int index) {
+QRect radioItemRect(const QRect& client, int itemCount, int columns, int index, bool rowsFirst) {
   if (itemCount <= 0 || columns <= 0 || index < 0 || index >= itemCount) {
     return {};
   }
   const int rows = itemCount / columns + (itemCount % columns != 0 ? 1 : 0);
   const int columnWidth = client.width() / columns;
   const int itemHeight = client.height() / rows;
-  const int column = index / rows;
-  const int row = index % rows;
+  const int column = rowsFirst ? index % columns : index / rows;
+  const int row = rowsFirst ? index / columns : index % rows;
   return QRect(client.left() + column * columnWidth + 1, client.top() + row * itemHeight,
                columnWidth - 2, itemHeight);
 }
@@ -43,6 +43,7 @@ void SkinRadioGroup::takeUpSkin() {
   setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
   takeUpItemSkin();
   layoutItems();
+  offerWholeCaption();
   update();
 }
 
@@ -61,7 +62,32 @@ void SkinRadioGroup::takeUpItemSkin() {
 
 void SkinRadioGroup::setCaption(const QString& caption) {
   caption_ = caption;
+  offerWholeCaption();
   update();
+}
+
+QRect SkinRadioGroup::captionRect() const {
+  if (faced()) {
+    // The caption band keeps its distance from the face's right edge as the group widens.
+    const SkinControlDesc& section = *wornSection();
+    const QRect& band = section.captionRect;
+    const int rightInset = section.skinRect.width() - (band.left() + band.width());
+    return QRect(band.left(), band.top(), width() - band.left() - rightInset, band.height());
+  }
+  return QRect(0, 0, width(), kCaptionBandHeight);
+}
+
+QString SkinRadioGroup::shownCaption() const {
+  return fontMetrics().elidedText(caption_, Qt::ElideRight, captionRect().width());
+}
+
+void SkinRadioGroup::offerWholeCaption() {
+  setToolTip(shownCaption() == caption_ ? QString() : caption_);
+}
+
+void SkinRadioGroup::setOrder(Order order) {
+  order_ = order;
+  layoutItems();
 }
 
 void SkinRadioGroup::setItems(const QStringList& items) {
@@ -130,13 +156,15 @@ void SkinRadioGroup::layoutItems() {
   const QRect client = clientRect();
   const int count = static_cast<int>(buttons_.size());
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<std::size_t>(i)]->setGeometry(radioItemRect(client, count, columns_, i));
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(
+        radioItemRect(client, count, columns_, i, order_ == Order::RowsFirst));
   }
 }
 
 void SkinRadioGroup::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   layoutItems();
+  offerWholeCaption();
 }
 
 void SkinRadioGroup::paintEvent(QPaintEvent*) {
@@ -144,21 +172,17 @@ void SkinRadioGroup::paintEvent(QPaintEvent*) {
   if (faced()) {
     const SkinControlDesc& section = *wornSection();
     drawSkinFace(painter, *facePicture(), section, section.skinRect, rect());
-    // The caption band keeps its distance from the face's right edge as the group widens.
-    const QRect& band = section.captionRect;
-    const int rightInset = section.skinRect.width() - (band.left() + band.width());
-    const QRect target(band.left(), band.top(), width() - band.left() - rightInset, band.height());
     painter.setFont(font());
     painter.setPen(section.font.color);
-    painter.drawText(target, Qt::AlignCenter, caption_);
+    painter.drawText(captionRect(), Qt::AlignCenter, shownCaption());
     return;
   }
-  const QRect band(0, 0, width(), kCaptionBandHeight);
+  const QRect band = captionRect();
   painter.fillRect(band, palette().color(QPalette::Button));
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   painter.setPen(palette().color(QPalette::ButtonText));
-  painter.drawText(band, Qt::AlignCenter, caption_);
+  painter.drawText(band, Qt::AlignCenter, shownCaption());
 }
 
 }  // namespace vornaxel

@@ -12,8 +12,10 @@ class QRadioButton;
 namespace vornaxel {
 
 // Where item `index` of a radio group sits: items fill the first column top to bottom, then
-// the next; each column is the client width over the column count, less 2, starting 1 pixel in.
-QRect radioItemRect(const QRect& client, int itemCount, int columns, int index);
+// the next (or, `rowsFirst`, the first row left to right, then the next); each column is the
+// client width over the column count, less 2, starting 1 pixel in.
+QRect radioItemRect(const QRect& client, int itemCount, int columns, int index,
+                    bool rowsFirst = false);
 
 class SkinRadioItem;
 
@@ -33,10 +35,17 @@ class SkinRadioGroup : public QWidget, public SkinBoundControl {
 
   QString caption() const { return caption_; }
   void setCaption(const QString& caption);
+  // The caption as drawn: cut with "…" when the band is too narrow for it, the whole of it then
+  // being the group's tooltip.
+  QString shownCaption() const;
   QStringList items() const { return items_; }
   void setItems(const QStringList& items);
   int columns() const { return columns_; }
   void setColumns(int columns);
+  // Items fill the columns one after the other (the stored layout's way), or the rows, so
+  // that they read across in their order.
+  enum class Order { ColumnsFirst, RowsFirst };
+  void setOrder(Order order);
   // -1 when no item is selected.
   int itemIndex() const { return itemIndex_ < items_.size() ? itemIndex_ : -1; }
   void setItemIndex(int index);
@@ -59,10 +68,13 @@ class SkinRadioGroup : public QWidget, public SkinBoundControl {
   void takeUpSkin() override;
   void takeUpItemSkin();
   bool faced() const;
+  QRect captionRect() const;
+  void offerWholeCaption();
 
   QString caption_;
   QStringList items_;
   int columns_ = 1;
+  Order order_ = Order::ColumnsFirst;
   int itemIndex_ = -1;
   std::vector<SkinRadioItem*> buttons_;
 };

@@ -3,19 +3,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/main_window.h"
 #include "app/status_bar.h"
+#include "app/status_pane.h"
 #include "app/style_choice.h"
 #include "app/style_form.h"
 #include "image_compare.h"
@@ -27,6 +32,7 @@
 #include "skin/widgets/skin_edit.h"
 #include "skin/widgets/skin_memo.h"
 #include "skin/widgets/skin_radio_group.h"
+#include "skin/widgets/skin_radio_item.h"
 
 using namespace vornaxel;
 
@@ -269,7 +275,9 @@ TEST_F(StyleChooserTest, FollowsTheStyleFolderWhileTheWindowRuns) {
   // Broken while chosen: it stays in force as it last read, and its message stands.
   writeStyle("周一.toml", QByteArray(kMondayStyle).replace("{day}", "{night}"));
   QTRY_VERIFY(statusMessage().contains(QStringLiteral("unknown placeholder {night}")));
-  EXPECT_TRUE(statusMessage().startsWith(stylePath("周一.toml") + QStringLiteral(":2:10: ")));
+  // The file by its name: its folder would push the reason out of the bar.
+  EXPECT_TRUE(statusMessage().startsWith(QStringLiteral("周一.toml:2:10: ")))
+      << statusMessage().toStdString();
   EXPECT_EQ(window->currentStyle().id, QStringLiteral("周一"));
   EXPECT_EQ(form->answers().byKey.value(QStringLiteral("day")), QStringLiteral("今天"));
   EXPECT_FALSE(menuIds().contains(QStringLiteral("周一")));
@@ -289,6 +297,133 @@ TEST_F(StyleChooserTest, FollowsTheStyleFolderWhileTheWindowRuns) {
   QTRY_COMPARE(window->currentStyle().id, QStringLiteral("classic"));
   EXPECT_FALSE(menuIds().contains(QStringLiteral("周一")));
   EXPECT_TRUE(child<QWidget>("professionEdit")->isVisible());
+}
+
+// Style files with mistakes: at start the status bar says how many there are, its tooltip and
+// the chooser's list of errors name every mistake by file, not folder. The style chosen in an
+// earlier run whose file broke meanwhile keeps its message standing until its file is mended,
+// and then comes into force.
+TEST_F(StyleChooserTest, RefusedFilesAreCountedListedAndTheChosenOneAwaited) {
+  writeStyle("周一.toml", kMondayStyle);
+  window = openWindow();
+  ASSERT_TRUE(window->chooseStyle(QStringLiteral("周一")));
+  writeStyle("周一.toml", QByteArray(kMondayStyle).replace("{day}", "{night}"));
+  writeStyle("周二.toml", "name = 2\n");
+
+  window = openWindow();
+  showActive();
+  EXPECT_EQ(window->currentStyle().id, QStringLiteral("classic"));
+  EXPECT_EQ(statusMessage(), QStringLiteral("2 个风格文件有错误"));
+  const QString tip = child<StatusPane>("statusMessage")->toolTip();
+  EXPECT_TRUE(tip.contains(QStringLiteral("周一.toml:2:")) &&
+              tip.contains(QStringLiteral("周二.toml:1:")))
+      << tip.toStdString();
+  EXPECT_FALSE(tip.contains(dataFolder.path())) << tip.toStdString();
+
+  auto* listErrors = child<QAction>("styleProblemsAction");
+  ASSERT_NE(listErrors, nullptr);
+  EXPECT_EQ(listErrors->text(), QStringLiteral("风格文件的错误…"));
+  listErrors->trigger();
+  auto* dialog = child<QDialog>("styleProblemsDialog");
+  ASSERT_NE(dialog, nullptr);
+  const QStringList lines =
+      dialog->findChild<QPlainTextEdit*>("styleProblemsText")->toPlainText().split('\n');
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_TRUE(lines.front().startsWith(QStringLiteral("周一.toml:2:")));
+  EXPECT_TRUE(lines.back().startsWith(QStringLiteral("周二.toml:")));
+  for (const QString& line : lines) {
+    EXPECT_TRUE(line.startsWith(QStringLiteral("周一.toml:")) ||
+                line.startsWith(QStringLiteral("周二.toml:")))
+        << line.toStdString();
+  }
+  dialog->close();
+
+  // Once the count has had its time, the chosen style's own message stands.
+  auto* bar = child<StatusBar>("statusBar");
+  bar->withdrawMessage(bar->shownMessage());
+  EXPECT_TRUE(statusMessage().startsWith(QStringLiteral("周一.toml:2:")))
+      << statusMessage().toStdString();
+
+  writeStyle("周一.toml", kMondayStyle);
+  QTRY_COMPARE(window->currentStyle().id, QStringLiteral("周一"));
+  EXPECT_TRUE(statusMessage().isEmpty()) << statusMessage().toStdString();
+}
+
+// A name, caption or choice too long for its place is cut with "…" and shown whole in its
+// tooltip; the chooser keeps its "▾". Choices read across, in the file's order.
+TEST_F(StyleChooserTest, LongNamesAreCutWithTheWholeNameInATooltip) {
+  const QString name = QString(30, QChar(u'长'));
+  const QString caption = QString(20, QChar(u'题'));
+  const QString choice = QString(15, QChar(u'选'));
+  writeStyle("long.toml", QStringLiteral("name = \"%1\"\nlines = [\"{a}\"]\n"
+                                         "[gender]\nlabel = \"%2\"\n"
+                                         "choices = [{label = \"%3\", word = \"x\"}, "
+                                         "{label = \"b\", word = \"y\"}, "
+                                         "{label = \"c\", word = \"z\"}]\n"
+                                         "[[questions]]\nkey = \"a\"\nlabel = \"A\"\n")
+                              .arg(name, caption, choice)
+                              .toUtf8());
+  QTRY_VERIFY(menuIds().contains(QStringLiteral("long")));
+  auto* button = child<QPushButton>("styleButton");
+  const QString ownTip = button->toolTip();
+  ASSERT_TRUE(window->chooseStyle(QStringLiteral("long")));
+
+  EXPECT_TRUE(button->text().endsWith(QStringLiteral("… ▾"))) << button->text().toStdString();
+  EXPECT_TRUE(button->toolTip().contains(name));
+  const QAction* item = nullptr;
+  for (const QAction* action : window->styleMenu()->actions()) {
+    if (action->data().toString() == QStringLiteral("long")) item = action;
+  }
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->text().endsWith(QStringLiteral("…"))) << item->text().toStdString();
+  EXPECT_TRUE(item->toolTip().contains(name));
+
+  auto* group = child<SkinRadioGroup>("styleGenderGroup");
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->shownCaption().endsWith(QStringLiteral("…")));
+  EXPECT_EQ(group->toolTip(), caption);
+  auto* first = static_cast<SkinRadioItem*>(group->itemButton(0));
+  EXPECT_TRUE(first->shownText().endsWith(QStringLiteral("…")));
+  EXPECT_EQ(first->toolTip(), choice);
+  EXPECT_EQ(static_cast<SkinRadioItem*>(group->itemButton(1))->shownText(), QStringLiteral("b"));
+  EXPECT_TRUE(group->itemButton(1)->toolTip().isEmpty());
+  EXPECT_EQ(group->itemButton(1)->y(), first->y());
+  EXPECT_EQ(group->itemButton(2)->x(), first->x());
+  EXPECT_GT(group->itemButton(2)->y(), first->y());
+
+  // A name that fits leaves the chooser its own tooltip.
+  ASSERT_TRUE(window->chooseStyle(QStringLiteral("classic")));
+  EXPECT_FALSE(button->text().contains(QStringLiteral("…")));
+  EXPECT_EQ(button->toolTip(), ownTip);
+}
+
+// Two styles of one name are told apart by their ids; a menu of more styles than the screen
+// holds stays on it and scrolls to its last item.
+TEST_F(StyleChooserTest, EveryStyleStaysReachable) {
+  constexpr int kFiles = 300;
+  for (int i = 0; i < kFiles; ++i) {
+    writeStyle(QStringLiteral("s%1.toml").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(),
+               kMondayStyle);
+  }
+  QTRY_COMPARE(menuIds().size(), builtinStyles().size() + kFiles);
+  QStringList texts;
+  for (const QAction* action : window->styleMenu()->actions()) texts << action->text();
+  EXPECT_TRUE(texts.contains(QStringLiteral("周一体 (s000)")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("周一体 (s299)")));
+
+  showActive();
+  QMenu* menu = window->styleMenu();
+  menu->popup(window->mapToGlobal(QPoint(8, 12)));
+  QTRY_VERIFY(menu->isVisible());
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(menu->geometry())) << menu->height() << " > " << screen.height();
+  QAction* last = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->isCheckable()) last = action;
+  }
+  menu->setActiveAction(last);
+  QTRY_VERIFY(menu->rect().contains(menu->actionGeometry(last)));
+  menu->close();
 }
 
 }  // namespace
