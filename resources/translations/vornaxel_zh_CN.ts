@@ -98,6 +98,118 @@
     </message>
 </context>
 <context>
+    <name>vornaxel::SettingsTool</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>请运行 &apos;%1 --help&apos; 查看用法。</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>无法写入标准输出</translation>
+    </message>
+    <message>
+        <source>Usage: %1 set FILE SECTION KEY VALUE
+       %1 get FILE SECTION KEY
+       %1 --help | --version
+
+Writes or reads one value of a settings file (such as SetConfig.ini or the
+site&apos;s qzv.rar) in the scrambled form the program reads. Command-line texts
+are UTF-8; the file holds GBK. Section and key names match without regard to
+case.
+
+Commands:
+  set FILE SECTION KEY VALUE  Store VALUE under KEY in [SECTION] of FILE,
+                              making the file, section and key as needed and
+                              keeping every other line as it is.
+  get FILE SECTION KEY        Print the value under KEY in [SECTION] of FILE
+                              as the program reads it.
+
+Options (before the command; what follows it is taken as it is, so a VALUE may
+start with &apos;-&apos;):
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Exit codes:
+  0  Done.
+  1  The file could not be read or written (it is then left as it was), or get
+     found no such section or key in it.
+  2  A misuse: an unknown command or option, a wrong number of arguments, an
+     argument that is not UTF-8, or a section or key the file cannot hold.
+
+Examples:
+  %1 set qzv.rar qzvpath fname1 http://example.com/banner.gif
+  %1 get qzv.rar qzvpath fname1
+</source>
+        <translation>用法：%1 set 文件 节 键 值
+      %1 get 文件 节 键
+      %1 --help | --version
+
+按程序读取的加密形式，写入或读出设置文件（例如 SetConfig.ini 或网站上的
+qzv.rar）中的一个值。命令行上的文字为 UTF-8，文件中保存的是 GBK。节名和键名
+不区分大小写。
+
+命令：
+  set 文件 节 键 值   把“值”存到“文件”中 [节] 的“键”下；文件、节或键不存在时
+                      一并建立，其他各行保持原样。
+  get 文件 节 键      按程序读取的方式，打印“文件”中 [节] 的“键”下的值。
+
+选项（写在命令之前；命令之后的内容原样照收，所以“值”可以以 &apos;-&apos; 开头）：
+  -h, --help     显示本帮助后退出。
+  -v, --version  显示版本后退出。
+
+退出码：
+  0  完成。
+  1  无法读取或写入文件（文件保持原样），或者 get 在文件中找不到该节或键。
+  2  用法错误：未知的命令或选项、参数个数不对、参数不是 UTF-8，
+     或者节名、键名无法保存在文件中。
+
+示例：
+  %1 set qzv.rar qzvpath fname1 http://example.com/banner.gif
+  %1 get qzv.rar qzvpath fname1
+</translation>
+    </message>
+    <message>
+        <source>no settings file &quot;%1&quot;</source>
+        <translation>没有设置文件“%1”</translation>
+    </message>
+    <message>
+        <source>cannot read settings file &quot;%1&quot;</source>
+        <translation>无法读取设置文件“%1”</translation>
+    </message>
+    <message>
+        <source>no key &quot;%1&quot; in section [%2] of &quot;%3&quot;</source>
+        <translation>“%3”的 [%2] 节中没有键“%1”</translation>
+    </message>
+    <message>
+        <source>VALUE must not hold a NUL character</source>
+        <translation>“值”中不能含有 NUL 字符</translation>
+    </message>
+    <message>
+        <source>an argument is not valid UTF-8</source>
+        <translation>有一个参数不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>没有给出命令</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (use set or get)</source>
+        <translation>未知的命令“%1”（请用 set 或 get）</translation>
+    </message>
+    <message>
+        <source>set takes FILE SECTION KEY VALUE</source>
+        <translation>set 需要：文件 节 键 值</translation>
+    </message>
+    <message>
+        <source>get takes FILE SECTION KEY</source>
+        <translation>get 需要：文件 节 键</translation>
+    </message>
+    <message>
+        <source>SECTION and KEY must not be empty</source>
+        <translation>节和键都不能为空</translation>
+    </message>
+</context>
+<context>
     <name>vornaxel::SharePicture</name>
     <message>
         <source>Too much text to draw as one picture.</source>

@@ -28,12 +28,20 @@ struct ToolRun {
   QString err;
 };
 
-// Output goes to `outputFile` when one is given, instead of being collected.
-ToolRun runTool(const QStringList& arguments, const QString& outputFile = {}) {
+// Output goes to `outputFile` when one is given, instead of being collected. The tool speaks
+// English unless `lang` names another locale.
+ToolRun runTool(const QStringList& arguments, const QString& outputFile = {},
+                const QString& lang = QStringLiteral("C.UTF-8")) {
   QProcess tool;
   if (!outputFile.isEmpty()) {
     tool.setStandardOutputFile(outputFile);
   }
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("LANG"), lang);
+  tool.setProcessEnvironment(environment);
   tool.start(QStringLiteral(VORNAXEL_SETTINGS_TOOL), arguments);
   EXPECT_TRUE(tool.waitForFinished(30000));
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
@@ -131,6 +139,22 @@ TEST(SettingsTool, HelpAndVersionGoToStandardOutput) {
 }
 
 // Output that cannot be written is a failure, not a value or help text silently lost.
+// Messages and help in the person's language: Chinese for a Chinese locale, else English.
+TEST(SettingsTool, SpeaksTheLanguageOfTheLocale) {
+  const ToolRun english = runTool({"frob"});
+  EXPECT_EQ(english.exitCode, 2);
+  EXPECT_TRUE(
+      english.err.startsWith("vornaxel-settings: unknown command \"frob\" (use set or get)\n"))
+      << english.err.toStdString();
+  const ToolRun chinese = runTool({"frob"}, {}, QStringLiteral("zh_CN.UTF-8"));
+  EXPECT_EQ(chinese.exitCode, 2);
+  EXPECT_TRUE(chinese.err.startsWith(
+      QStringLiteral("vornaxel-settings: 未知的命令“frob”（请用 set 或 get）\n")))
+      << chinese.err.toStdString();
+  EXPECT_TRUE(runTool({"--help"}, {}, QStringLiteral("zh_CN.UTF-8"))
+                  .out.startsWith(QStringLiteral("用法：vornaxel-settings set 文件 节 键 值\n")));
+}
+
 TEST(SettingsTool, OutputThatCannotBeWrittenFails) {
   if (!QFile::exists("/dev/full")) {
     GTEST_SKIP() << "no /dev/full";

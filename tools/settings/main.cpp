@@ -22,6 +22,7 @@
 #include <string>
 
 #include "common/gbk_text.h"
+#include "common/program_translation.h"
 #include "promo/setting_access.h"
 #include "vornaxel/config.h"
 
@@ -40,7 +41,12 @@ void complain(const QString& message) {
 
 int misuse(const QString& problem) {
   complain(problem);
-  std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram);
+  const QByteArray hint =
+      QCoreApplication::translate("vornaxel::SettingsTool", "Try '%1 --help' for more information.")
+          .arg(QLatin1String(kProgram))
+          .toUtf8() +
+      '\n';
+  std::fwrite(hint.constData(), 1, static_cast<std::size_t>(hint.size()), stderr);
   return kUsageError;
 }
 
@@ -56,7 +62,8 @@ int writeOutOrComplain(const QByteArray& bytes) {
   if (writeOut(bytes)) {
     return kDone;
   }
-  complain(QStringLiteral("cannot write to standard output"));
+  complain(
+      QCoreApplication::translate("vornaxel::SettingsTool", "cannot write to standard output"));
   return kFileError;
 }
 
@@ -80,7 +87,8 @@ std::optional<QStringList> utf8Arguments(int argc, char** argv) {
 // program by the path it was started from, shows one usage line for both commands and wraps a
 // command's argument list inside its narrow name column.
 QByteArray helpText() {
-  return QByteArrayLiteral(
+  return QCoreApplication::translate(
+             "vornaxel::SettingsTool",
              "Usage: %1 set FILE SECTION KEY VALUE\n"
              "       %1 get FILE SECTION KEY\n"
              "       %1 --help | --version\n"
@@ -112,24 +120,29 @@ QByteArray helpText() {
              "Examples:\n"
              "  %1 set qzv.rar qzvpath fname1 http://example.com/banner.gif\n"
              "  %1 get qzv.rar qzvpath fname1\n")
-      .replace("%1", kProgram);
+      .replace(QLatin1String("%1"), QLatin1String(kProgram))
+      .toUtf8();
 }
 
 int runGet(const QString& path, const QString& sectionName, const QString& keyName) {
   if (!QFileInfo(path).isFile()) {
-    complain(QStringLiteral("no settings file \"%1\"").arg(path));
+    complain(
+        QCoreApplication::translate("vornaxel::SettingsTool", "no settings file \"%1\"").arg(path));
     return kFileError;
   }
   // The reader takes a file it cannot open for one without the key; say what really failed.
   if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
-    complain(QStringLiteral("cannot read settings file \"%1\"").arg(path));
+    complain(
+        QCoreApplication::translate("vornaxel::SettingsTool", "cannot read settings file \"%1\"")
+            .arg(path));
     return kFileError;
   }
   const std::optional<std::string> value =
       vornaxel::promo::findSetting(path, vornaxel::toGbk(sectionName), vornaxel::toGbk(keyName));
   if (!value) {
-    complain(
-        QStringLiteral("no key \"%1\" in section [%2] of \"%3\"").arg(keyName, sectionName, path));
+    complain(QCoreApplication::translate("vornaxel::SettingsTool",
+                                         "no key \"%1\" in section [%2] of \"%3\"")
+                 .arg(keyName, sectionName, path));
     return kFileError;
   }
   return writeOutOrComplain(vornaxel::fromGbk(*value).toUtf8() + '\n');
@@ -139,7 +152,8 @@ int runSet(const QString& path, const std::string& section, const std::string& k
            const QString& valueText) {
   const std::string value = vornaxel::toGbk(valueText);
   if (value.find('\0') != std::string::npos) {
-    return misuse(QStringLiteral("VALUE must not hold a NUL character"));
+    return misuse(QCoreApplication::translate("vornaxel::SettingsTool",
+                                              "VALUE must not hold a NUL character"));
   }
   try {
     vornaxel::promo::writeSetting(path, section, key, value);
@@ -152,12 +166,14 @@ int runSet(const QString& path, const std::string& section, const std::string& k
 }  // namespace
 
 int main(int argc, char** argv) {
+  // For the text codecs of Qt Core and the person's language; no event loop runs.
+  QCoreApplication app(argc, argv);
+  vornaxel::installTextsFor(app);
   const std::optional<QStringList> utf8Args = utf8Arguments(argc, argv);
   if (!utf8Args) {
-    return misuse(QStringLiteral("an argument is not valid UTF-8"));
+    return misuse(
+        QCoreApplication::translate("vornaxel::SettingsTool", "an argument is not valid UTF-8"));
   }
-  // Only for the text codecs of Qt Core; no event loop runs.
-  QCoreApplication app(argc, argv);
 
   QCommandLineParser parser;
   // A value or name such as "-1" is data, not an option.
@@ -183,21 +199,26 @@ int main(int argc, char** argv) {
 
   const QStringList args = parser.positionalArguments();
   if (args.isEmpty()) {
-    return misuse(QStringLiteral("no command given"));
+    return misuse(QCoreApplication::translate("vornaxel::SettingsTool", "no command given"));
   }
   const QString& command = args.front();
   if (command != QLatin1String("set") && command != QLatin1String("get")) {
-    return misuse(QStringLiteral("unknown command \"%1\" (use set or get)").arg(command));
+    return misuse(QCoreApplication::translate("vornaxel::SettingsTool",
+                                              "unknown command \"%1\" (use set or get)")
+                      .arg(command));
   }
   const bool isSet = command == QLatin1String("set");
   if (args.size() != (isSet ? 5 : 4)) {
-    return misuse(isSet ? QStringLiteral("set takes FILE SECTION KEY VALUE")
-                        : QStringLiteral("get takes FILE SECTION KEY"));
+    return misuse(isSet ? QCoreApplication::translate("vornaxel::SettingsTool",
+                                                      "set takes FILE SECTION KEY VALUE")
+                        : QCoreApplication::translate("vornaxel::SettingsTool",
+                                                      "get takes FILE SECTION KEY"));
   }
   const std::string section = vornaxel::toGbk(args[2]);
   const std::string key = vornaxel::toGbk(args[3]);
   if (section.empty() || key.empty()) {
-    return misuse(QStringLiteral("SECTION and KEY must not be empty"));
+    return misuse(
+        QCoreApplication::translate("vornaxel::SettingsTool", "SECTION and KEY must not be empty"));
   }
 
   try {
