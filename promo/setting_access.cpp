@@ -1,5 +1,6 @@
 #include "promo/setting_access.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -48,14 +49,16 @@ void writeSetting(const QString& path, const std::string& section, const std::st
   if (auto reason = unholdableKeyName(key)) {
     throw SettingsNameError(*reason);
   }
-  const auto failure = [&](const std::string& what) {
-    return SettingsWriteError(what + " \"" + utf8Path(path) + "\"");
+  // The maker's tool shows these; they read in the person's language.
+  const auto failure = [&](const QString& what) {
+    return SettingsWriteError(what.toStdString() + " \"" + utf8Path(path) + "\"");
   };
 
   // The lock spans reading, editing and replacing, so two writers take turns.
   QLockFile lock(path + QStringLiteral(".lock"));
   if (!QFileInfo(path).absoluteDir().exists() || !lock.tryLock(kWriterWaitMs)) {
-    throw failure("cannot lock settings file");
+    throw failure(
+        QCoreApplication::translate("vornaxel::SettingAccess", "cannot lock settings file"));
   }
 
   QByteArray old;
@@ -63,13 +66,16 @@ void writeSetting(const QString& path, const std::string& section, const std::st
   // Writing over a file we could not read, or one that is no settings file, would throw
   // away what it holds.
   if (read == LocalFileRead::TooLarge) {
-    throw failure("larger than a settings file may be, left untouched:");
+    throw failure(QCoreApplication::translate(
+        "vornaxel::SettingAccess", "larger than a settings file may be, left untouched:"));
   }
   if (read != LocalFileRead::Read && read != LocalFileRead::Missing) {
-    throw failure("cannot read settings file to update it:");
+    throw failure(QCoreApplication::translate("vornaxel::SettingAccess",
+                                              "cannot read settings file to update it:"));
   }
   if (!readsAsSettingsText(old)) {
-    throw failure("not a settings file, left untouched:");
+    throw failure(QCoreApplication::translate("vornaxel::SettingAccess",
+                                              "not a settings file, left untouched:"));
   }
 
   const std::string stored = scrambleValue(value, config::kScrambleKey);
@@ -79,11 +85,13 @@ void writeSetting(const QString& path, const std::string& section, const std::st
   IniDocument written;
   if (!written.parse(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))) ||
       written.value(section, key) != stored) {
-    throw failure("the value would not read back from settings file");
+    throw failure(QCoreApplication::translate("vornaxel::SettingAccess",
+                                              "the value would not read back from settings file"));
   }
   if (!replaceFileContents(path,
                            QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
-    throw failure("cannot write settings file");
+    throw failure(
+        QCoreApplication::translate("vornaxel::SettingAccess", "cannot write settings file"));
   }
 }
 

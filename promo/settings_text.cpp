@@ -1,5 +1,7 @@
 #include "promo/settings_text.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace vornaxel::promo {
@@ -127,16 +129,27 @@ std::string_view lineEndOf(std::string_view text) {
   return "\n";
 }
 
-std::optional<std::string> unholdableName(std::string_view name, const char* what) {
-  const std::string subject = std::string(what) + " name";
+// The maker's tool shows these; they read in the person's language.
+std::string reason(const char* text) {
+  return QCoreApplication::translate("vornaxel::SettingsNames", text).toStdString();
+}
+
+std::optional<std::string> unholdableName(std::string_view name, bool section) {
   if (name.empty()) {
-    return subject + " is empty";
+    return section ? reason(QT_TRANSLATE_NOOP("vornaxel::SettingsNames", "section name is empty"))
+                   : reason(QT_TRANSLATE_NOOP("vornaxel::SettingsNames", "key name is empty"));
   }
   if (name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-    return subject + " holds a line break or a NUL character";
+    return section ? reason(QT_TRANSLATE_NOOP("vornaxel::SettingsNames",
+                                              "section name holds a line break or a NUL character"))
+                   : reason(QT_TRANSLATE_NOOP("vornaxel::SettingsNames",
+                                              "key name holds a line break or a NUL character"));
   }
   if (isSpace(name.front()) || isSpace(name.back())) {
-    return subject + " starts or ends with a space or tab";
+    return section ? reason(QT_TRANSLATE_NOOP("vornaxel::SettingsNames",
+                                              "section name starts or ends with a space or tab"))
+                   : reason(QT_TRANSLATE_NOOP("vornaxel::SettingsNames",
+                                              "key name starts or ends with a space or tab"));
   }
   return std::nullopt;
 }
@@ -162,24 +175,25 @@ bool readsAsSettingsText(QByteArrayView bytes) {
 }
 
 std::optional<std::string> unholdableSectionName(std::string_view section) {
-  if (auto reason = unholdableName(section, "section")) {
-    return reason;
+  if (auto unholdable = unholdableName(section, true)) {
+    return unholdable;
   }
   if (section.find(']') != std::string_view::npos) {
-    return std::string("section name holds \"]\"");
+    return reason(QT_TRANSLATE_NOOP("vornaxel::SettingsNames", "section name holds \"]\""));
   }
   return std::nullopt;
 }
 
 std::optional<std::string> unholdableKeyName(std::string_view key) {
-  if (auto reason = unholdableName(key, "key")) {
-    return reason;
+  if (auto unholdable = unholdableName(key, false)) {
+    return unholdable;
   }
   if (key.find('=') != std::string_view::npos) {
-    return std::string("key name holds \"=\"");
+    return reason(QT_TRANSLATE_NOOP("vornaxel::SettingsNames", "key name holds \"=\""));
   }
   if (key.front() == ';' || key.front() == '#' || key.front() == '[') {
-    return std::string("key name starts with \";\", \"#\" or \"[\"");
+    return reason(
+        QT_TRANSLATE_NOOP("vornaxel::SettingsNames", "key name starts with \";\", \"#\" or \"[\""));
   }
   return std::nullopt;
 }

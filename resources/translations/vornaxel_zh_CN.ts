@@ -98,6 +98,72 @@
     </message>
 </context>
 <context>
+    <name>vornaxel::SettingAccess</name>
+    <message>
+        <source>cannot lock settings file</source>
+        <translation>无法锁定设置文件</translation>
+    </message>
+    <message>
+        <source>larger than a settings file may be, left untouched:</source>
+        <translation>超过设置文件允许的大小，未作改动：</translation>
+    </message>
+    <message>
+        <source>cannot read settings file to update it:</source>
+        <translation>无法读取要更新的设置文件：</translation>
+    </message>
+    <message>
+        <source>not a settings file, left untouched:</source>
+        <translation>不是设置文件，未作改动：</translation>
+    </message>
+    <message>
+        <source>the value would not read back from settings file</source>
+        <translation>写入的值无法从设置文件中原样读回：</translation>
+    </message>
+    <message>
+        <source>cannot write settings file</source>
+        <translation>无法写入设置文件</translation>
+    </message>
+</context>
+<context>
+    <name>vornaxel::SettingsNames</name>
+    <message>
+        <source>section name is empty</source>
+        <translation>节名为空</translation>
+    </message>
+    <message>
+        <source>key name is empty</source>
+        <translation>键名为空</translation>
+    </message>
+    <message>
+        <source>section name holds a line break or a NUL character</source>
+        <translation>节名中含有换行或 NUL 字符</translation>
+    </message>
+    <message>
+        <source>key name holds a line break or a NUL character</source>
+        <translation>键名中含有换行或 NUL 字符</translation>
+    </message>
+    <message>
+        <source>section name starts or ends with a space or tab</source>
+        <translation>节名以空格或制表符开头或结尾</translation>
+    </message>
+    <message>
+        <source>key name starts or ends with a space or tab</source>
+        <translation>键名以空格或制表符开头或结尾</translation>
+    </message>
+    <message>
+        <source>section name holds &quot;]&quot;</source>
+        <translation>节名中含有“]”</translation>
+    </message>
+    <message>
+        <source>key name holds &quot;=&quot;</source>
+        <translation>键名中含有“=”</translation>
+    </message>
+    <message>
+        <source>key name starts with &quot;;&quot;, &quot;#&quot; or &quot;[&quot;</source>
+        <translation>键名以“;”“#”或“[”开头</translation>
+    </message>
+</context>
+<context>
     <name>vornaxel::SettingsTool</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
