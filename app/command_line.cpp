@@ -16,6 +16,7 @@
 #include "rant/builtin_styles.h"
 #include "rant/rant_card.h"
 #include "rant/rant_png.h"
+#include "rant/rant_size.h"
 #include "rant/style_engine.h"
 #include "rant/style_shelf.h"
 #include "skin/embedded_skin.h"
@@ -190,6 +191,16 @@ int writePicture(const QStringList& lines, const QString& styleName, const QStri
 }
 
 int run(const CommandLineRequest& request, const RantStyle& style, const StyleAnswers& answers) {
+  // Measured before anything is composed: a long answer in a style of many placeholders makes
+  // a rant of gigabytes.
+  if (const qsizetype bytes = filledStyleBytes(style, answers); bytes > kMaxRantBytes) {
+    complain(QCoreApplication::translate(
+                 "vornaxel::CommandLine",
+                 "the rant would be %1 bytes of text, more than the %2 (1 MiB) a rant may hold; "
+                 "give shorter answers.")
+                 .arg(QString::number(bytes), QString::number(kMaxRantBytes)));
+    return kBadUsage;
+  }
   const QStringList lines = fillStyle(style, answers);
   if (!request.imagePath.isEmpty()) {
     if (const int code = writePicture(lines, style.name, request.imagePath); code != kDone) {
