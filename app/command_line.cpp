@@ -75,7 +75,19 @@ int listStyles() {
 int checkStyle(const QString& path) {
   const StyleReading reading = readFolderStyleFile(path);
   complainEach(reading.messages);
-  return reading.style ? kDone : kCannotWrite;
+  if (!reading.style) {
+    return kCannotWrite;
+  }
+  const RantStyle& style = *reading.style;
+  const QString summary =
+      QCoreApplication::translate("vornaxel::CommandLine", "ok: %1 \"%2\", %3 questions, %4 lines")
+          .arg(style.id, style.name, QString::number(style.questions.size()),
+               QString::number(style.lines.size()));
+  if (!writeStandardOutput(summary.toUtf8() + '\n')) {
+    complain(QStringLiteral("cannot write to standard output."));
+    return kCannotWrite;
+  }
+  return kDone;
 }
 
 // The style --style names, or the exit code when there is none to use.
@@ -101,7 +113,13 @@ std::variant<RantStyle, int> chosenStyle(const QString& argument) {
   if (const RefusedStyle* refused = shelf.findRefused(argument)) {
     complainEach(refused->messages);
   } else {
-    complain(QStringLiteral("unknown style '%1'; --list-styles lists them.").arg(argument));
+    QStringList ids;
+    for (const RantStyle& style : shelf.styles) {
+      ids.append(style.id);
+    }
+    complain(
+        QCoreApplication::translate("vornaxel::CommandLine", "no style '%1'; the styles are: %2.")
+            .arg(argument, ids.join(QStringLiteral(", "))));
   }
   return kBadUsage;
 }

@@ -510,9 +510,11 @@ TEST_F(StyleFolder, AStyleOrAnswerThatDoesNotFitExitsTwo) {
     const char* says;
   };
   const std::vector<Case> cases = {
+      // A bare name is an id: the ids there are, the folder's with the built-in ones.
       {args({"--print", "--style", "nothing"}),
        {},
-       "vornaxel: unknown style 'nothing'; --list-styles lists them.\n"},
+       "vornaxel: no style 'nothing'; the styles are: classic, exam, overtime, versailles, "
+       "taobao, dinner.\n"},
       {args({"--print", "--style", "dinner", "--answer", "beer=x"}), {}, "asks no 'beer'"},
       {args({"--print", "--style", "dinner", "--answer", "food=a", "--answer", "food=b"}),
        {},
@@ -554,7 +556,7 @@ TEST_F(StyleFolder, AStyleOrAnswerThatDoesNotFitExitsTwo) {
 TEST_F(StyleFolder, ChecksAStyleFileAsTheFolderWouldReadIt) {
   const Outcome good = copy.run({QStringLiteral("--check-style"), copy.stylePath("dinner.toml")});
   EXPECT_EQ(good.exitCode, 0);
-  EXPECT_TRUE(good.out.isEmpty());
+  EXPECT_EQ(good.out, "ok: dinner \"饭点咆哮体\", 2 questions, 2 lines\n");
   EXPECT_TRUE(good.err.isEmpty()) << good.err.toStdString();
 
   for (const char* refused : {"broken.toml", "classic.toml"}) {
