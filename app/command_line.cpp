@@ -16,6 +16,7 @@
 #include "rant/builtin_styles.h"
 #include "rant/rant_card.h"
 #include "rant/rant_png.h"
+#include "rant/rant_size.h"
 #include "rant/style_engine.h"
 #include "rant/style_shelf.h"
 #include "skin/embedded_skin.h"
@@ -74,7 +75,19 @@ int listStyles() {
 int checkStyle(const QString& path) {
   const StyleReading reading = readFolderStyleFile(path);
   complainEach(reading.messages);
-  return reading.style ? kDone : kCannotWrite;
+  if (!reading.style) {
+    return kCannotWrite;
+  }
+  const RantStyle& style = *reading.style;
+  const QString summary =
+      QCoreApplication::translate("vornaxel::CommandLine", "ok: %1 \"%2\", %3 questions, %4 lines")
+          .arg(style.id, style.name, QString::number(style.questions.size()),
+               QString::number(style.lines.size()));
+  if (!writeStandardOutput(summary.toUtf8() + '\n')) {
+    complain(QStringLiteral("cannot write to standard output."));
+    return kCannotWrite;
+  }
+  return kDone;
 }
 
 // The style --style names, or the exit code when there is none to use.
@@ -100,7 +113,13 @@ std::variant<RantStyle, int> chosenStyle(const QString& argument) {
   if (const RefusedStyle* refused = shelf.findRefused(argument)) {
     complainEach(refused->messages);
   } else {
-    complain(QStringLiteral("unknown style '%1'; --list-styles lists them.").arg(argument));
+    QStringList ids;
+    for (const RantStyle& style : shelf.styles) {
+      ids.append(style.id);
+    }
+    complain(
+        QCoreApplication::translate("vornaxel::CommandLine", "no style '%1'; the styles are: %2.")
+            .arg(argument, ids.join(QStringLiteral(", "))));
   }
   return kBadUsage;
 }
@@ -190,6 +209,16 @@ int writePicture(const QStringList& lines, const QString& styleName, const QStri
 }
 
 int run(const CommandLineRequest& request, const RantStyle& style, const StyleAnswers& answers) {
+  // Measured before anything is composed: a long answer in a style of many placeholders makes
+  // a rant of gigabytes.
+  if (const qsizetype bytes = filledStyleBytes(style, answers); bytes > kMaxRantBytes) {
+    complain(QCoreApplication::translate(
+                 "vornaxel::CommandLine",
+                 "the rant would be %1 bytes of text, more than the %2 (1 MiB) a rant may hold; "
+                 "give shorter answers.")
+                 .arg(QString::number(bytes), QString::number(kMaxRantBytes)));
+    return kBadUsage;
+  }
   const QStringList lines = fillStyle(style, answers);
   if (!request.imagePath.isEmpty()) {
     if (const int code = writePicture(lines, style.name, request.imagePath); code != kDone) {

@@ -1,12 +1,14 @@
 // libFuzzer target over the style reader and engine. The input is read as a style file; a style
 // that reads keeps to the limits and is filled with answers cut from the same input, at any
-// UTF-16 offset, so that half surrogate pairs reach the engine too.
+// UTF-16 offset, so that half surrogate pairs reach the engine too; the rant's size measured
+// beforehand is the composed rant's.
 #include <QByteArrayView>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "rant/rant_size.h"
 #include "rant/style_engine.h"
 #include "rant/style_file.h"
 
@@ -33,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     answers.byKey.insert(style.questions.at(i).key, text.mid(i * 7 + 1, i + 2));
   }
   answers.genderChoice = static_cast<qsizetype>(size % 4) - 1;
-  if (fillStyle(style, answers).size() != style.lines.size()) std::abort();
+  const QStringList lines = fillStyle(style, answers);
+  if (lines.size() != style.lines.size()) std::abort();
+  qsizetype composed = 0;
+  for (const QString& line : lines) composed += line.toUtf8().size() + 1;
+  if (composed != filledStyleBytes(style, answers)) std::abort();
   return 0;
 }

@@ -33,6 +33,11 @@ constexpr char16_t kFullWidthSample = u'中';
 // refuse it; a side past 32767 pixels is beyond what the painter draws into.
 constexpr qreal kMaxSide = 32767;
 constexpr qreal kMaxPixels = 48'000'000;
+// Only marks and invisible characters could put more UTF-16 units than this on a row; a text
+// with more than this for every row of the tallest card is refused without measuring it.
+constexpr qsizetype kMostUnitsPerRow = 8 * kReadableCharacters;
+// A long line is measured this many units at a time, so that measuring can stop early.
+constexpr qsizetype kMeasuredUnits = 256;
 
 // Text is measured and drawn with the same flags, so what was measured is what is drawn.
 constexpr int kLineFlags =
@@ -84,6 +89,45 @@ QStringList wrappedRows(const QString& line, const QFont& font, qreal firstWidth
   return rows;
 }
 
+// What the card's size follows from besides its rows.
+struct CardMeasures {
+  qreal lineHeight = 0;
+  qreal readableWidth = 0;
+  qreal indent = 0;
+  qreal titleHeight = 0;
+  qreal titleWidth = 0;
+
+  qreal paperTop() const { return kMargin + titleHeight + kTitleGap + kRuleWidth + kRuleGap; }
+  qreal innerWidth(qreal textWidth) const {
+    return std::max(std::ceil(textWidth) + 2 * kPadding, titleWidth);
+  }
+  // The card's size with `rows` rows of text at most `textWidth` wide, whole pixels as drawn.
+  QSize cardSize(qreal textWidth, qsizetype rows) const {
+    const qreal paperBottom = paperTop() + lineHeight * static_cast<qreal>(rows) + 2 * kPadding;
+    return {static_cast<int>(innerWidth(textWidth) + 2 * kMargin),
+            static_cast<int>(paperBottom + kMargin)};
+  }
+};
+
+CardMeasures measuresOf(const RantCardStyle& style) {
+  const QFontMetricsF titleMetrics(style.titleFont);
+  const QFontMetricsF textMetrics(style.textFont);
+  const qreal fullWidth = textMetrics.horizontalAdvance(QChar(kFullWidthSample));
+  CardMeasures measures;
+  measures.lineHeight = std::ceil(textMetrics.lineSpacing());
+  measures.readableWidth = kReadableCharacters * fullWidth;
+  measures.indent = kHangingCharacters * fullWidth;
+  measures.titleHeight = std::ceil(titleMetrics.height());
+  measures.titleWidth = std::ceil(lineWidth(titleMetrics, style.title));
+  return measures;
+}
+
+bool pictureFits(QSize size, qreal pixelRatio) {
+  const qreal width = std::ceil(size.width() * pixelRatio);
+  const qreal height = std::ceil(size.height() * pixelRatio);
+  return width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
 }  // namespace
 
 QString rantCardTitle(const QString& styleName) {
@@ -127,12 +171,11 @@ QStringList rantCardLines(const QString& text) {
 }
 
 RantCardLayout layoutRantCard(const QStringList& lines, const RantCardStyle& style) {
-  const QFontMetricsF titleMetrics(style.titleFont);
   const QFontMetricsF textMetrics(style.textFont);
-  const qreal lineHeight = std::ceil(textMetrics.lineSpacing());
-  const qreal fullWidth = textMetrics.horizontalAdvance(QChar(kFullWidthSample));
-  const qreal readableWidth = kReadableCharacters * fullWidth;
-  const qreal indent = kHangingCharacters * fullWidth;
+  const CardMeasures measures = measuresOf(style);
+  const qreal lineHeight = measures.lineHeight;
+  const qreal readableWidth = measures.readableWidth;
+  const qreal indent = measures.indent;
 
   // Each line's rows, measured as they are drawn: a row starts `indent` in after the first.
   std::vector<QStringList> rowsOfLines;
@@ -154,13 +197,11 @@ RantCardLayout layoutRantCard(const QStringList& lines, const RantCardStyle& sty
     }
     rowCount += rowsOfLines.back().size();
   }
-  const qreal paperWidth = std::ceil(textWidth) + 2 * kPadding;
-  const qreal titleWidth = std::ceil(lineWidth(titleMetrics, style.title));
-  const qreal innerWidth = std::max(paperWidth, titleWidth);
+  const qreal innerWidth = measures.innerWidth(textWidth);
 
   RantCardLayout layout;
-  layout.titleRect = QRectF(kMargin, kMargin, innerWidth, std::ceil(titleMetrics.height()));
-  const qreal paperTop = layout.titleRect.bottom() + kTitleGap + kRuleWidth + kRuleGap;
+  layout.titleRect = QRectF(kMargin, kMargin, innerWidth, measures.titleHeight);
+  const qreal paperTop = measures.paperTop();
   const qreal paperHeight = lineHeight * static_cast<qreal>(rowCount) + 2 * kPadding;
   layout.paperRect = QRectF(kMargin, paperTop, innerWidth, paperHeight);
   const qreal left = kMargin + kPadding;
@@ -176,19 +217,69 @@ RantCardLayout layoutRantCard(const QStringList& lines, const RantCardStyle& sty
       top += lineHeight;
     }
   }
-  layout.size = QSize(static_cast<int>(innerWidth + 2 * kMargin),
-                      static_cast<int>(layout.paperRect.bottom() + kMargin));
+  layout.size = measures.cardSize(textWidth, rowCount);
   return layout;
 }
 
+QSize rantCardSizeAtLeast(const QStringList& lines, const RantCardStyle& style, int enoughHeight) {
+  const QFontMetricsF metrics(style.textFont);
+  const CardMeasures measures = measuresOf(style);
+  const qreal restWidth = measures.readableWidth - measures.indent;
+  // Rows are taken as full to the last pixel, so they are never more than the layout makes.
+  const auto rowsOf = [&](qreal width) -> qsizetype {
+    if (width <= measures.readableWidth) {
+      return 1;
+    }
+    return 1 + static_cast<qsizetype>(std::floor((width - measures.readableWidth) / restWidth));
+  };
+  qreal textWidth = 0;  // of the lines that fit on one row; a wrapped line's rows may be short
+  qsizetype rows = 0;
+  for (const QString& line : lines) {
+    qreal width = 0;
+    for (qsizetype at = 0; at < line.size();) {
+      qsizetype end = std::min(at + kMeasuredUnits, line.size());
+      if (end < line.size() && line.at(end - 1).isHighSurrogate()) {
+        ++end;
+      }
+      width += metrics.horizontalAdvance(line.mid(at, end - at));
+      at = end;
+      const QSize size = measures.cardSize(textWidth, rows + rowsOf(width));
+      if (size.height() > enoughHeight) {
+        return size;
+      }
+    }
+    if (width <= measures.readableWidth) {
+      textWidth = std::max(textWidth, width);
+    }
+    rows += rowsOf(width);
+    if (const QSize size = measures.cardSize(textWidth, rows); size.height() > enoughHeight) {
+      return size;
+    }
+  }
+  return measures.cardSize(textWidth, rows);
+}
+
+bool rantCardMayFit(const QString& text, const RantCardStyle& style, qreal pixelRatio) {
+  const int tallest = static_cast<int>(kMaxSide / pixelRatio);
+  const qreal mostRows = tallest / measuresOf(style).lineHeight;
+  if (static_cast<qreal>(text.size()) > mostRows * kMostUnitsPerRow) {
+    return false;
+  }
+  return pictureFits(rantCardSizeAtLeast(rantCardLines(text), style, tallest), pixelRatio);
+}
+
 QImage renderRantCard(const QString& text, const RantCardStyle& style, qreal pixelRatio) {
-  const RantCardLayout layout = layoutRantCard(rantCardLines(text), style);
-  const qreal width = std::ceil(layout.size.width() * pixelRatio);
-  const qreal height = std::ceil(layout.size.height() * pixelRatio);
-  if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+  // Laying out a text far too long for any card would take minutes before refusing it.
+  if (!rantCardMayFit(text, style, pixelRatio)) {
     return {};
   }
-  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  const RantCardLayout layout = layoutRantCard(rantCardLines(text), style);
+  if (!pictureFits(layout.size, pixelRatio)) {
+    return {};
+  }
+  const auto width = static_cast<int>(std::ceil(layout.size.width() * pixelRatio));
+  const auto height = static_cast<int>(std::ceil(layout.size.height() * pixelRatio));
+  QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) {
     return {};
   }

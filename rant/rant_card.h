@@ -60,6 +60,17 @@ QStringList rantCardLines(const QString& text);
 
 RantCardLayout layoutRantCard(const QStringList& lines, const RantCardStyle& style);
 
+// A size the card of `lines` reaches at least, in card pixels, found from the widths of its lines
+// without laying out a row: each line is taken to fill its rows to the last pixel. Measuring stops
+// once the height passes `enoughHeight`, so the time it takes is bounded by that height, not by
+// the text.
+QSize rantCardSizeAtLeast(const QStringList& lines, const RantCardStyle& style, int enoughHeight);
+
+// False when the card of `text` at `pixelRatio` is surely too large to draw, found in milliseconds
+// however long the text: laying out such a text would take minutes only to refuse it. True does
+// not promise a picture; renderRantCard still checks the card it lays out.
+bool rantCardMayFit(const QString& text, const RantCardStyle& style, qreal pixelRatio);
+
 // The card of `text` with `pixelRatio` device pixels per card pixel (the image carries that
 // ratio). Null when the picture would be too large to hold in memory.
 QImage renderRantCard(const QString& text, const RantCardStyle& style, qreal pixelRatio);

@@ -12,7 +12,7 @@ struct StylePiece {
   enum class Kind {
     Text,            // `text` as it stands, braces already unescaped
     Answer,          // {key}: the answer to the question `text`
-    FirstCharacter,  // {first:key}: the first code point of that answer
+    FirstCharacter,  // {first:key}: the first character a person sees in that answer
     Gender,          // {gender}: the chosen gender word
     Account,         // {account}: the build's account number
   };

@@ -5,14 +5,10 @@
 
 namespace vornaxel {
 
-namespace {
-
 QString genderWord(const RantStyle& style, qsizetype choice) {
   if (!style.gender || choice < 0 || choice >= style.gender->choices.size()) return {};
   return style.gender->choices.at(choice).word;
 }
-
-}  // namespace
 
 QStringList fillStyle(const RantStyle& style, const StyleAnswers& answers) {
   const QString gender = genderWord(style, answers.genderChoice);

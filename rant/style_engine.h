@@ -14,6 +14,10 @@ struct StyleAnswers {
   qsizetype genderChoice = -1;    // index into the style's gender choices; out of range: none
 };
 
+// What {gender} becomes: the word of the chosen gender, empty when none is chosen or the style
+// asks no gender.
+QString genderWord(const RantStyle& style, qsizetype choice);
+
 // The rant's lines, without line ends: each placeholder replaced by its answer.
 QStringList fillStyle(const RantStyle& style, const StyleAnswers& answers);
 

@@ -19,6 +19,7 @@
 
 #include "common/gbk_text.h"
 #include "image_compare.h"
+#include "program_run.h"
 #include "rant/builtin_styles.h"
 #include "rant/rant_card.h"
 #include "rant/rant_composer.h"
@@ -28,69 +29,9 @@
 #include "skin/skin_store.h"
 
 using namespace vornaxel;
+using namespace vornaxel::test;
 
 namespace {
-
-struct Outcome {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-// No display anywhere, and a platform that does not exist: a text mode that started a GUI
-// application would die on it.
-QProcessEnvironment headless(const char* platform) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  // Where a desktop session keeps it; without one Qt warns on standard error.
-  static const QTemporaryDir runtimeFolder;
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
-  if (platform != nullptr) {
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
-  }
-  return env;
-}
-
-void startProgram(QProcess& process, const QStringList& arguments, const QByteArray& input,
-                  const char* platform, const QString& program = QStringLiteral(VORNAXEL_PROGRAM)) {
-  process.setProcessEnvironment(headless(platform));
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForStarted());
-  process.write(input);
-  process.closeWriteChannel();
-}
-
-Outcome finish(QProcess& process) {
-  EXPECT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-Outcome runProgram(const QStringList& arguments, const QByteArray& input = {},
-                   const char* platform = "no-such-platform",
-                   const QString& program = QStringLiteral(VORNAXEL_PROGRAM)) {
-  QProcess process;
-  startProgram(process, arguments, input, platform, program);
-  return finish(process);
-}
-
-// A refusal as scripts expect it: nothing on standard output, one line on standard error.
-void expectOneLineRefusal(const Outcome& result, int exitCode, const std::string& label) {
-  EXPECT_EQ(result.exitCode, exitCode) << label << ": " << result.err.toStdString();
-  EXPECT_TRUE(result.out.isEmpty()) << label;
-  EXPECT_TRUE(result.err.startsWith("vornaxel: ")) << label << ": " << result.err.toStdString();
-  EXPECT_EQ(result.err.count('\n'), 1) << label << ": " << result.err.toStdString();
-}
-
-QStringList args(std::initializer_list<const char*> utf8) {
-  QStringList list;
-  for (const char* arg : utf8) {
-    list.append(QString::fromUtf8(arg));
-  }
-  return list;
-}
 
 QByteArray utf8Lines(const RantAnswers& answers) {
   QByteArray text;
@@ -569,9 +510,11 @@ TEST_F(StyleFolder, AStyleOrAnswerThatDoesNotFitExitsTwo) {
     const char* says;
   };
   const std::vector<Case> cases = {
+      // A bare name is an id: the ids there are, the folder's with the built-in ones.
       {args({"--print", "--style", "nothing"}),
        {},
-       "vornaxel: unknown style 'nothing'; --list-styles lists them.\n"},
+       "vornaxel: no style 'nothing'; the styles are: classic, exam, overtime, versailles, "
+       "taobao, dinner.\n"},
       {args({"--print", "--style", "dinner", "--answer", "beer=x"}), {}, "asks no 'beer'"},
       {args({"--print", "--style", "dinner", "--answer", "food=a", "--answer", "food=b"}),
        {},
@@ -613,7 +556,7 @@ TEST_F(StyleFolder, AStyleOrAnswerThatDoesNotFitExitsTwo) {
 TEST_F(StyleFolder, ChecksAStyleFileAsTheFolderWouldReadIt) {
   const Outcome good = copy.run({QStringLiteral("--check-style"), copy.stylePath("dinner.toml")});
   EXPECT_EQ(good.exitCode, 0);
-  EXPECT_TRUE(good.out.isEmpty());
+  EXPECT_EQ(good.out, "ok: dinner \"饭点咆哮体\", 2 questions, 2 lines\n");
   EXPECT_TRUE(good.err.isEmpty()) << good.err.toStdString();
 
   for (const char* refused : {"broken.toml", "classic.toml"}) {

@@ -150,8 +150,9 @@ class Package(unittest.TestCase):
         for section in ("NAME", "SYNOPSIS", "OPTIONS", "EXIT STATUS", "ENVIRONMENT", "FILES"):
             self.assertRegex(page.stdout, rf"(?m)^{section}$")
         for option in ("--print", "--gbk", "--image", "--gender", "--profession", "--since",
-                       "--opinion", "--event", "--hobby", "--help", "--version",
-                       "QT_QPA_PLATFORM", "SetConfig.ini"):
+                       "--opinion", "--event", "--hobby", "--help", "--version", "--style",
+                       "--answer", "--list-styles", "--check-style", "QT_QPA_PLATFORM",
+                       "SetConfig.ini", "styles/", "vornaxel.ini"):
             self.assertIn(option, page.stdout)
 
     def test_lintian_finds_no_error_warning_or_missing_hardening(self):

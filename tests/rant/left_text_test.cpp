@@ -37,6 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond the BMP: a surrogate pair is one character, never split.
         LeftTextCase{"Emoji", "😀程", 1, "😀"}, LeftTextCase{"EmojiThenChinese", "😀程序", 2, "😀程"},
         LeftTextCase{"RareIdeograph", "𠀀x", 1, "𠀀"}, LeftTextCase{"OnlyAnEmoji", "😀", 1, "😀"},
+        // A character is what a person sees as one, however many code points make it; one
+        // longer than the part of the text read first is still taken whole.
+        LeftTextCase{"EmojiWithSkinTone", QString::fromUcs4(U"\U0001F44D\U0001F3FD\U0001F44D"), 1,
+                     QString::fromUcs4(U"\U0001F44D\U0001F3FD")},
+        LeftTextCase{"AccentedLettersTwoOfThree", QStringLiteral("e\u0301a\u0300o"), 2,
+                     QStringLiteral("e\u0301a\u0300")},
+        LeftTextCase{"HundredsOfMarks", "e" + QString(300, QChar(0x0301)) + "x", 1,
+                     "e" + QString(300, QChar(0x0301))},
+        LeftTextCase{"ManyCharactersOfALongText", QString(1000, u'程'), 200, QString(200, u'程')},
         // A surrogate without its partner is a character of its own and takes nothing with it.
         LeftTextCase{"LoneHighSurrogateBeforeAscii", QString(kHighSurrogate) + "A", 1,
                      QString(kHighSurrogate)},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -284,6 +285,49 @@ TEST_F(RantCardTest, TooLargeAPictureIsNull) {
   for (const Case& c : cases) {
     EXPECT_EQ(!renderRantCard(c.text, style, c.ratio).isNull(), c.drawn)
         << c.text.size() << " characters at " << c.ratio;
+  }
+}
+
+// The size found from the lines' widths alone is never more than the laid-out card, so it
+// refuses no card that could be drawn.
+TEST_F(RantCardTest, SizeFromWidthsIsAtMostTheLaidOutSize) {
+  const std::vector<QString> texts = {
+      paneText(RantAnswers{0, "程序员", "2008", "苦逼", "加班", "睡觉"}),
+      paneText(RantAnswers{0, QString(300, u'码'), "1", "", "", ""}),
+      paneText(RantAnswers{1, QString(300, u'W'), "", "", "", ""}),
+      QStringLiteral("rant ").repeated(120),
+      QStringLiteral("W\t").repeated(100),
+      QString::fromUcs4(U"\U00020BB7").repeated(150),
+      (QString(40, u'咒') + QLatin1Char('\n')).repeated(500),
+  };
+  for (const QString& text : texts) {
+    const QStringList lines = rantCardLines(text);
+    const RantCardLayout layout = layoutRantCard(lines, style);
+    const QSize least = rantCardSizeAtLeast(lines, style, std::numeric_limits<int>::max());
+    EXPECT_LE(least.width(), layout.size.width()) << text.left(40).toStdString();
+    EXPECT_LE(least.height(), layout.size.height()) << text.left(40).toStdString();
+    // Short only by the rows a wrap leaves part empty: close enough to tell a card that is far
+    // too tall.
+    EXPECT_GE(least.height(), layout.size.height() * 3 / 4) << text.left(40).toStdString();
+  }
+}
+
+// Far too much text for any card is refused at once, where laying it out took minutes.
+TEST_F(RantCardTest, AHugeTextIsRefusedInUnderASecond) {
+  const std::vector<QString> texts = {
+      QString(200'000, u'咒'),
+      QString(200'000, u'x'),  // one word: wrapping it anywhere took the longest
+      QStringLiteral("rant ").repeated(40'000),
+      QStringLiteral("x\n").repeated(100'000),
+      (QString(500, u'咒') + QLatin1Char('\n')).repeated(400),
+      QString(1024 * 1024, u'x'),
+  };
+  for (const QString& text : texts) {
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(rantCardMayFit(text, style, 2));
+    EXPECT_TRUE(renderRantCard(text, style, 2).isNull());
+    EXPECT_LT(timer.elapsed(), 1000) << text.left(10).toStdString() << "..., " << text.size();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rant/rant_composer.h"
 #include "rant/style_engine.h"
 #include "rant/style_file.h"
 #include "vornaxel/config.h"
@@ -70,6 +71,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"PercentSignsStay", "%1 %2 {job} %L1", false, -1,
                                "%1 %2 程序员 %L1"},
                       FillCase{"NoPlaceholders", "尼玛！！！", false, -1, "尼玛！！！"}));
+
+struct FirstCase {
+  const char* name;
+  QString character;  // what a person sees as one character, followed by more in the answer
+};
+
+void PrintTo(const FirstCase& c, std::ostream* out) { *out << c.name; }
+
+class FirstCharacter : public ::testing::TestWithParam<FirstCase> {};
+
+// {first:} takes the whole of what a person sees as the first character, in any style and in
+// the classic rant, however many code points it is made of.
+TEST_P(FirstCharacter, TakesItWhole) {
+  const QString& character = GetParam().character;
+  const QString answer = character + QStringLiteral("师") + character;
+  StyleAnswers answers;
+  answers.byKey = {{QStringLiteral("job"), answer}};
+  EXPECT_EQ(fillStyle(oneLineStyle("<{first:job}>", false), answers),
+            QStringList{"<" + character + ">"});
+
+  RantAnswers classic;
+  classic.profession = answer;
+  EXPECT_EQ(rantLines(classic).at(12),
+            QStringLiteral("一天到晚%1啊%1尼玛！！！！！！！！").arg(character));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstCharacter,
+    ::testing::Values(FirstCase{"ThumbWithSkinTone", QString::fromUcs4(U"\U0001F44D\U0001F3FD")},
+                      FirstCase{"Flag", QString::fromUcs4(U"\U0001F1E8\U0001F1F3")},
+                      FirstCase{"JoinedFamily",
+                                QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467")},
+                      FirstCase{"IdeographBeyondTheBmp", QString::fromUcs4(U"\U00020000")},
+                      FirstCase{"LetterWithCombiningAccent", QStringLiteral("e\u0301")},
+                      FirstCase{"Chinese", QStringLiteral("程")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StyleEngine, MissingAnswersAreEmptyAndAnswersAreNotReadAgain) {
   const RantStyle style = oneLineStyle("<{job}|{first:pet}|{pet}>", false);
