@@ -1,6 +1,7 @@
 #include "app/answer_input.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <iterator>
 
@@ -10,10 +11,21 @@ namespace {
 
 // As a person would write the count, so that the classic style still says "five".
 QString countInWords(qsizetype count) {
-  static const char* const kWords[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
-                                       "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+  static const char* const kWords[] = {QT_TRANSLATE_NOOP("vornaxel::CommandLine", "no"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "one"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "two"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "three"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "four"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "five"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "six"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "seven"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "eight"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "nine"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "ten"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "eleven"),
+                                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "twelve")};
   if (count >= 0 && count < qsizetype(std::size(kWords))) {
-    return QString::fromLatin1(kWords[count]);
+    return QCoreApplication::translate("vornaxel::CommandLine", kWords[count]);
   }
   return QString::number(count);
 }
@@ -32,7 +44,8 @@ std::variant<QStringList, QString> readAnswerLines(std::FILE* in, qsizetype ques
         break;
       }
       if (line.size() == kMaxAnswerLineBytes) {
-        return QStringLiteral("Line %1 of standard input is longer than %2 KiB.")
+        return QCoreApplication::translate("vornaxel::CommandLine",
+                                           "Line %1 of standard input is longer than %2 KiB.")
             .arg(number)
             .arg(kMaxAnswerLineBytes / 1024);
       }
@@ -44,14 +57,20 @@ std::variant<QStringList, QString> readAnswerLines(std::FILE* in, qsizetype ques
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString answer = decoder.decode(line);
     if (decoder.hasError()) {
-      return QStringLiteral("Line %1 of standard input is not UTF-8.").arg(number);
+      return QCoreApplication::translate("vornaxel::CommandLine",
+                                         "Line %1 of standard input is not UTF-8.")
+          .arg(number);
     }
     answers.append(std::move(answer));
   }
   if (!ended && std::getc(in) != EOF) {
-    return QStringLiteral("Standard input holds more than %1 %2, one per answer.")
-        .arg(countInWords(questionCount),
-             questionCount == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+    if (questionCount == 1) {
+      return QCoreApplication::translate(
+          "vornaxel::CommandLine", "Standard input holds more than one line, one per answer.");
+    }
+    return QCoreApplication::translate("vornaxel::CommandLine",
+                                       "Standard input holds more than %1 lines, one per answer.")
+        .arg(countInWords(questionCount));
   }
   return answers;
 }

@@ -13,6 +13,7 @@
 #include "common/data_folder.h"
 #include "common/gbk_text.h"
 #include "common/output_file.h"
+#include "common/program_translation.h"
 #include "rant/builtin_styles.h"
 #include "rant/rant_card.h"
 #include "rant/rant_png.h"
@@ -37,7 +38,7 @@ void complain(const QString& message) {
 }
 
 int badUsage(const QString& message) {
-  complain(message + QStringLiteral(" Try --help."));
+  complain(message + QCoreApplication::translate("vornaxel::CommandLine", " Try --help."));
   return kBadUsage;
 }
 
@@ -66,7 +67,8 @@ int listStyles() {
     complainEach(refused.messages);
   }
   if (!written) {
-    complain(QStringLiteral("cannot write to standard output."));
+    complain(
+        QCoreApplication::translate("vornaxel::CommandLine", "cannot write to standard output."));
     return kCannotWrite;
   }
   return kDone;
@@ -84,7 +86,8 @@ int checkStyle(const QString& path) {
           .arg(style.id, style.name, QString::number(style.questions.size()),
                QString::number(style.lines.size()));
   if (!writeStandardOutput(summary.toUtf8() + '\n')) {
-    complain(QStringLiteral("cannot write to standard output."));
+    complain(
+        QCoreApplication::translate("vornaxel::CommandLine", "cannot write to standard output."));
     return kCannotWrite;
   }
   return kDone;
@@ -131,7 +134,8 @@ std::variant<StyleAnswers, QString> optionAnswers(const CommandLineRequest& requ
   const bool classic = style.id == classicStyle().id && !isStyleFile(request.style);
   for (const AnswerOption& answer : request.answers) {
     if (!classic && answer.option != QLatin1String("--answer")) {
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "vornaxel::CommandLine",
                  "%1 is the classic style's; answer the style %2 with --answer KEY=VALUE.")
           .arg(answer.option, styleNamed(style));
     }
@@ -143,7 +147,8 @@ std::variant<StyleAnswers, QString> optionAnswers(const CommandLineRequest& requ
       for (const StyleQuestion& question : style.questions) {
         keys.append(question.key);
       }
-      return QStringLiteral("The style %1 asks no '%2'; its keys: %3.")
+      return QCoreApplication::translate("vornaxel::CommandLine",
+                                         "The style %1 asks no '%2'; its keys: %3.")
           .arg(styleNamed(style), answer.key, keys.join(QStringLiteral(", ")));
     }
     answers.byKey.insert(answer.key, answer.value);
@@ -151,7 +156,8 @@ std::variant<StyleAnswers, QString> optionAnswers(const CommandLineRequest& requ
 
   if (!style.gender) {
     if (request.genderLabel) {
-      return QStringLiteral("The style %1 asks no gender; leave out --gender.")
+      return QCoreApplication::translate("vornaxel::CommandLine",
+                                         "The style %1 asks no gender; leave out --gender.")
           .arg(styleNamed(style));
     }
     return answers;
@@ -168,10 +174,12 @@ std::variant<StyleAnswers, QString> optionAnswers(const CommandLineRequest& requ
         labels.append(choice.label);
       }
       const QString last = labels.isEmpty() ? QString() : labels.takeLast();
-      const QString offered =
-          labels.isEmpty() ? last
-                           : labels.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-      return QStringLiteral("--gender takes %1, not '%2'.").arg(offered, *request.genderLabel);
+      const QString offered = labels.isEmpty()
+                                  ? last
+                                  : QCoreApplication::translate("vornaxel::CommandLine", "%1 or %2")
+                                        .arg(labels.join(QStringLiteral(", ")), last);
+      return QCoreApplication::translate("vornaxel::CommandLine", "--gender takes %1, not '%2'.")
+          .arg(offered, *request.genderLabel);
     }
     answers.genderChoice = chosen - choices.begin();
   }
@@ -193,16 +201,18 @@ int writePicture(const QStringList& lines, const QString& styleName, const QStri
   cardStyle.title = rantCardTitle(styleName);
   const QImage picture = renderRantCard(text, cardStyle, ratio);
   if (picture.isNull()) {
-    complain(QStringLiteral("the rant is too long for a picture."));
+    complain(QCoreApplication::translate("vornaxel::CommandLine",
+                                         "the rant is too long for a picture."));
     return kCannotWrite;
   }
   const QByteArray png = pngBytes(picture);
   QString why;
   if (png.isEmpty()) {
-    why = QStringLiteral("cannot encode the picture as PNG");
+    why = QCoreApplication::translate("vornaxel::CommandLine", "cannot encode the picture as PNG");
   }
   if (!why.isEmpty() || !writeOutputFile(path, png, &why)) {
-    complain(QStringLiteral("cannot write %1: %2").arg(path, why));
+    complain(
+        QCoreApplication::translate("vornaxel::CommandLine", "cannot write %1: %2").arg(path, why));
     return kCannotWrite;
   }
   return kDone;
@@ -235,7 +245,8 @@ int run(const CommandLineRequest& request, const RantStyle& style, const StyleAn
       }
     }
     if (!writeStandardOutput(bytes)) {
-      complain(QStringLiteral("cannot write to standard output."));
+      complain(
+          QCoreApplication::translate("vornaxel::CommandLine", "cannot write to standard output."));
       return kCannotWrite;
     }
   }
@@ -246,13 +257,33 @@ int run(const CommandLineRequest& request, const RantStyle& style, const StyleAn
 
 std::optional<int> runCommandLine(int& argc, char** argv) {
   const std::variant<QStringList, int> arguments = utf8Arguments(argc, argv);
-  if (const int* bad = std::get_if<int>(&arguments)) {
-    return badUsage(QStringLiteral("argument %1 is not UTF-8.").arg(*bad));
-  }
-  const ParsedCommandLine parsed = parseCommandLine(std::get<QStringList>(arguments));
+  const QStringList* given = std::get_if<QStringList>(&arguments);
+  // A first look tells the window from the command line, and whether the command line draws;
+  // its messages are read again once they can be in the person's language.
+  ParsedCommandLine parsed = given != nullptr ? parseCommandLine(*given) : CommandLineError{};
   if (std::holds_alternative<WindowRequest>(parsed)) {
     return std::nullopt;
   }
+  const auto* drawing = std::get_if<CommandLineRequest>(&parsed);
+  // The style folder lies in the data folder, which the application object locates.
+  std::unique_ptr<QCoreApplication> app;
+  if (drawing != nullptr && !drawing->imagePath.isEmpty()) {
+    // Drawing needs fonts but no screen: with no platform chosen, stay off any display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  installTextsFor(*app);
+
+  if (given == nullptr) {
+    return badUsage(
+        QCoreApplication::translate("vornaxel::CommandLine", "argument %1 is not UTF-8.")
+            .arg(std::get<int>(arguments)));
+  }
+  parsed = parseCommandLine(*given);
   if (const CommandLineError* error = std::get_if<CommandLineError>(&parsed)) {
     return badUsage(error->message);
   }
@@ -265,18 +296,6 @@ std::optional<int> runCommandLine(int& argc, char** argv) {
         QByteArray("vornaxel ") +
         QByteArray(config::kVersion.data(), static_cast<qsizetype>(config::kVersion.size())) + '\n';
     return writeStandardOutput(line) ? kDone : kCannotWrite;
-  }
-
-  // The style folder lies in the data folder, which the application object locates.
-  std::unique_ptr<QCoreApplication> app;
-  if (!request.imagePath.isEmpty()) {
-    // Drawing needs fonts but no screen: with no platform chosen, stay off any display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    app = std::make_unique<QGuiApplication>(argc, argv);
-  } else {
-    app = std::make_unique<QCoreApplication>(argc, argv);
   }
   QCoreApplication::setApplicationName(QStringLiteral("vornaxel"));
   if (request.listStyles) {

@@ -1,6 +1,7 @@
 #include "app/command_line_options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringDecoder>
 #include <algorithm>
@@ -15,7 +16,8 @@ namespace {
 struct OwnOption {
   QStringList names;
   QString valueName;
-  QString description;
+  const char* description;  // the English text, translated when the help is written
+  QString question = {};    // a classic option's question, as the window asks it
 };
 
 enum Option {
@@ -44,39 +46,47 @@ const std::vector<OwnOption>& ownOptions() {
     const auto answer = [](const char* name, const char* question) {
       return OwnOption{{QString::fromLatin1(name)},
                        QStringLiteral("text"),
-                       QStringLiteral("classic: ") + QString::fromUtf8(question)};
+                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "classic: %1"),
+                       QString::fromUtf8(question)};
     };
     return std::vector<OwnOption>{
         {{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
          {},
-         QStringLiteral("Show this help and exit.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Show this help and exit.")},
         {{QStringLiteral("v"), QStringLiteral("version")},
          {},
-         QStringLiteral("Show the version and exit.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Show the version and exit.")},
         {{QStringLiteral("print")},
          {},
-         QStringLiteral("Write the rant to standard output in UTF-8.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Write the rant to standard output in UTF-8.")},
         {{QStringLiteral("gbk")},
          {},
-         QStringLiteral("Write it in GBK with CR LF line ends instead (the bytes 复制 gives).")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                           "Write it in GBK with CR LF line ends instead (the bytes 复制 gives).")},
         {{QStringLiteral("image")},
          QStringLiteral("file"),
-         QStringLiteral("Write its picture as PNG to <file>; - is standard output.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                           "Write its picture as PNG to <file>; - is standard output.")},
         {{QStringLiteral("list-styles")},
          {},
-         QStringLiteral("List the styles, one per line: id, a tab, name.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                           "List the styles, one per line: id, a tab, name.")},
         {{QStringLiteral("check-style")},
          QStringLiteral("file"),
-         QStringLiteral("Check a style file as the styles folder would read it.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                           "Check a style file as the styles folder would read it.")},
         {{QStringLiteral("style")},
          QStringLiteral("id|file"),
-         QStringLiteral("A style id from --list-styles, or a .toml file; classic by default.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                           "A style id from --list-styles, or a .toml file; classic by default.")},
         {{QStringLiteral("answer")},
          QStringLiteral("key=text"),
-         QStringLiteral("Answer the style's question <key>; once per question.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                           "Answer the style's question <key>; once per question.")},
         {{QStringLiteral("gender")},
          QStringLiteral("label"),
-         QStringLiteral("The style's gender choice, by label; the first (男) by default.")},
+         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                           "The style's gender choice, by label; the first (男) by default.")},
         answer("profession", "您的职业"),
         answer("since", "什么时候开始干这行的？"),
         answer("opinion", "您对职业评价"),
@@ -241,7 +251,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 
   for (const QString& argument : parser.positionalArguments()) {
     if (argument != QLatin1String("-")) {
-      return CommandLineError{QStringLiteral("Unexpected argument '%1'.").arg(argument)};
+      return CommandLineError{
+          QCoreApplication::translate("vornaxel::CommandLine", "Unexpected argument '%1'.")
+              .arg(argument)};
     }
     request.answersFromInput = true;
   }
@@ -251,7 +263,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
   for (const QString& given : parser.values(options[Answer])) {
     const qsizetype equals = given.indexOf(QLatin1Char('='));
     if (equals <= 0) {
-      return CommandLineError{QStringLiteral("--answer takes KEY=VALUE, not '%1'.").arg(given)};
+      return CommandLineError{QCoreApplication::translate("vornaxel::CommandLine",
+                                                          "--answer takes KEY=VALUE, not '%1'.")
+                                  .arg(given)};
     }
     request.answers.append(
         {given.left(equals), given.sliced(equals + 1), QStringLiteral("--answer")});
@@ -266,14 +280,16 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     for (qsizetype j = 0; j < i; ++j) {
       if (request.answers[j].key == request.answers[i].key) {
         return CommandLineError{
-            QStringLiteral("The answer to '%1' is given twice (%2 and %3).")
+            QCoreApplication::translate("vornaxel::CommandLine",
+                                        "The answer to '%1' is given twice (%2 and %3).")
                 .arg(request.answers[i].key, request.answers[j].option, request.answers[i].option)};
       }
     }
   }
   if (request.answersFromInput && !request.answers.isEmpty()) {
-    return CommandLineError{
-        QStringLiteral("Give the answers as options or on standard input ('-'), not both.")};
+    return CommandLineError{QCoreApplication::translate(
+        "vornaxel::CommandLine",
+        "Give the answers as options or on standard input ('-'), not both.")};
   }
 
   request.print = isSet(Print);
@@ -282,7 +298,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
   if (isSet(Style)) {
     request.style = parser.value(options[Style]);
     if (request.style.isEmpty()) {
-      return CommandLineError{QStringLiteral("--style needs an id or a file name.")};
+      return CommandLineError{QCoreApplication::translate("vornaxel::CommandLine",
+                                                          "--style needs an id or a file name.")};
     }
   }
   if (isSet(Gender)) {
@@ -296,24 +313,28 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     const QString mode =
         request.listStyles ? QStringLiteral("--list-styles") : QStringLiteral("--check-style");
     if (parser.optionNames().size() > 1 || !parser.positionalArguments().isEmpty()) {
-      return CommandLineError{QStringLiteral("%1 takes no other option or argument.").arg(mode)};
+      return CommandLineError{QCoreApplication::translate("vornaxel::CommandLine",
+                                                          "%1 takes no other option or argument.")
+                                  .arg(mode)};
     }
     if (isSet(CheckStyle) && request.checkStylePath.isEmpty()) {
-      return CommandLineError{QStringLiteral("--check-style needs a file name.")};
+      return CommandLineError{
+          QCoreApplication::translate("vornaxel::CommandLine", "--check-style needs a file name.")};
     }
     return request;
   }
 
   if (!request.print && !request.gbk && !isSet(Image)) {
-    return CommandLineError{
-        QStringLiteral("Nothing to do: give --print, --gbk or --image <file>.")};
+    return CommandLineError{QCoreApplication::translate(
+        "vornaxel::CommandLine", "Nothing to do: give --print, --gbk or --image <file>.")};
   }
   if (isSet(Image) && request.imagePath.isEmpty()) {
-    return CommandLineError{QStringLiteral("--image needs a file name.")};
+    return CommandLineError{
+        QCoreApplication::translate("vornaxel::CommandLine", "--image needs a file name.")};
   }
   if (request.imagePath == QLatin1String("-") && (request.print || request.gbk)) {
-    return CommandLineError{
-        QStringLiteral("--image - and --print or --gbk would share standard output.")};
+    return CommandLineError{QCoreApplication::translate(
+        "vornaxel::CommandLine", "--image - and --print or --gbk would share standard output.")};
   }
   return request;
 }
@@ -330,7 +351,8 @@ QString commandLineHelp() {
   }
   width += 2;
 
-  QString help = QStringLiteral(
+  QString help = QCoreApplication::translate(
+      "vornaxel::CommandLine",
       "Usage: vornaxel [Qt options]\n"
       "       vornaxel --print|--gbk|--image <file> [--style <id|file>] [answers] [-]\n"
       "       vornaxel --list-styles | --check-style <file>\n"
@@ -340,15 +362,21 @@ QString commandLineHelp() {
       "\n"
       "Options:\n");
   for (const OwnOption& option : ownOptions()) {
-    help += QStringLiteral("  ") + padded(optionColumn(option), width) + option.description +
+    QString description = QCoreApplication::translate("vornaxel::CommandLine", option.description);
+    if (!option.question.isEmpty()) description = description.arg(option.question);
+    help += QStringLiteral("  ") + padded(optionColumn(option), width) + description +
             QLatin1Char('\n');
   }
-  help +=
-      QStringLiteral("\nArguments:\n  ") + padded(QStringLiteral("-"), width) +
-      QStringLiteral("Read the answers from standard input instead, one line per question\n  ") +
-      padded(QString(), width) +
-      QStringLiteral("in the style's order; no more lines than questions.\n");
-  help += QStringLiteral(
+  help += QCoreApplication::translate("vornaxel::CommandLine", "\nArguments:\n") +
+          QStringLiteral("  ") + padded(QStringLiteral("-"), width) +
+          QCoreApplication::translate(
+              "vornaxel::CommandLine",
+              "Read the answers from standard input instead, one line per question\n") +
+          QStringLiteral("  ") + padded(QString(), width) +
+          QCoreApplication::translate("vornaxel::CommandLine",
+                                      "in the style's order; no more lines than questions.\n");
+  help += QCoreApplication::translate(
+      "vornaxel::CommandLine",
       "\n"
       "Examples:\n"
       "  vornaxel --print --gender 女 --profession 设计师 --since 3 --opinion 苦逼 --event 改稿 "
@@ -365,7 +393,7 @@ QString commandLineHelp() {
       "  2  a bad command line or standard input: an unknown option, a missing value, an\n"
       "     unknown style, question or gender, an answer given twice, answers both as options\n"
       "     and on standard input, nothing to do, text that is not UTF-8, more lines than\n"
-      "     questions; a style file that cannot be used\n");
+      "     questions; a style file that cannot be used; a rant of more than 1 MiB\n");
   return help;
 }
 

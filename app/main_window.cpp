@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "app/after_frame.h"
+#include "app/answer_input.h"
 #include "app/error_guard.h"
 #include "app/literal_text.h"
 #include "app/open_folder.h"
@@ -29,6 +30,7 @@
 #include "rant/program_title.h"
 #include "rant/rant_card.h"
 #include "rant/rant_composer.h"
+#include "rant/rant_size.h"
 #include "skin/embedded_skin.h"
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/skin_font_scope.h"
@@ -81,6 +83,10 @@ RantWindow::RantWindow(QWidget* parent)
   setTabOrder();
   ui->openFolderButton->setFocus();
   describeControls(*ui);
+  for (SkinEdit* answer :
+       {ui->professionEdit, ui->sinceEdit, ui->opinionEdit, ui->workEventEdit, ui->hobbyEdit}) {
+    answer->setMaxLength(kMaxAnswerUnits);
+  }
   connectHandlers();
   client_->installEventFilter(this);
   ui->rantPane->installEventFilter(this);
@@ -366,8 +372,18 @@ void RantWindow::refreshPromotion() { promotion_->refresh(); }
 void RantWindow::openProgramFolder() { openFolderInFileManager(dataFolder()); }
 
 void RantWindow::composeRant() {
+  const StyleAnswers answers = typedAnswers();
+  // A style of many placeholders turns long answers into gigabytes of text: such a rant is
+  // refused before a byte of it is made, and the pane keeps what it had.
+  if (const qsizetype bytes = filledStyleBytes(style_, answers); bytes > kMaxRantBytes) {
+    throw std::runtime_error(tr("The rant would be %1 bytes of text, more than the %2 (1 MiB) a "
+                                "rant may hold; give shorter answers.")
+                                 .arg(bytes)
+                                 .arg(kMaxRantBytes)
+                                 .toStdString());
+  }
   ui->rantPane->clearText();
-  for (const QString& line : fillStyle(style_, typedAnswers())) {
+  for (const QString& line : fillStyle(style_, answers)) {
     ui->rantPane->appendLine(line);
   }
 }

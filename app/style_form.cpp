@@ -1,5 +1,7 @@
 #include "app/style_form.h"
 
+#include "app/answer_input.h"
+
 #include <QEvent>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -110,6 +112,7 @@ void StyleForm::showStyle(const RantStyle& style) {
       prompt.edit = new SkinEdit(content);
       prompt.edit->setObjectName(QStringLiteral("answerEdit_") + question.key);
       prompt.edit->resize(kColumnWidth, kEditHeight);
+      prompt.edit->setMaxLength(kMaxAnswerUnits);
       prompt.edit->setPlaceholderText(question.example);
       prompt.edit->setAccessibleName(question.label);
       prompt.label->setBuddy(prompt.edit);

@@ -64,6 +64,292 @@
     </message>
 </context>
 <context>
+    <name>vornaxel::CommandLine</name>
+    <message>
+        <source>no</source>
+        <translation>零</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>两</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>七</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>八</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>九</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>十</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>十一</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>十二</translation>
+    </message>
+    <message>
+        <source>Line %1 of standard input is longer than %2 KiB.</source>
+        <translation>标准输入的第 %1 行超过了 %2 KiB。</translation>
+    </message>
+    <message>
+        <source>Line %1 of standard input is not UTF-8.</source>
+        <translation>标准输入的第 %1 行不是 UTF-8 文字。</translation>
+    </message>
+    <message>
+        <source>Standard input holds more than one line, one per answer.</source>
+        <translation>标准输入超过了一行；每个回答占一行。</translation>
+    </message>
+    <message>
+        <source>Standard input holds more than %1 lines, one per answer.</source>
+        <translation>标准输入超过了%1行；每个回答占一行。</translation>
+    </message>
+    <message>
+        <source> Try --help.</source>
+        <translation> 用法请看 --help。</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output.</source>
+        <translation>无法写入标准输出。</translation>
+    </message>
+    <message>
+        <source>ok: %1 &quot;%2&quot;, %3 questions, %4 lines</source>
+        <translation>ok: %1 “%2”，%3 个问题，%4 行</translation>
+    </message>
+    <message>
+        <source>no style &apos;%1&apos;; the styles are: %2.</source>
+        <translation>没有叫“%1”的风格；现有的风格有：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is the classic style&apos;s; answer the style %2 with --answer KEY=VALUE.</source>
+        <translation>%1 是经典风格的选项；回答风格 %2 的问题请用 --answer 键=回答。</translation>
+    </message>
+    <message>
+        <source>The style %1 asks no &apos;%2&apos;; its keys: %3.</source>
+        <translation>风格 %1 没有叫“%2”的问题；它的问题有：%3。</translation>
+    </message>
+    <message>
+        <source>The style %1 asks no gender; leave out --gender.</source>
+        <translation>风格 %1 不问性别；请去掉 --gender。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>--gender takes %1, not &apos;%2&apos;.</source>
+        <translation>--gender 只能是 %1，不能是“%2”。</translation>
+    </message>
+    <message>
+        <source>the rant is too long for a picture.</source>
+        <translation>咆哮太长，画不成一张图片。</translation>
+    </message>
+    <message>
+        <source>cannot encode the picture as PNG</source>
+        <translation>无法把图片编码为 PNG</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>the rant would be %1 bytes of text, more than the %2 (1 MiB) a rant may hold; give shorter answers.</source>
+        <translation>这段咆哮会有 %1 字节，超过了一段咆哮最多能有的 %2 字节（1 MiB），请把回答写短一些。</translation>
+    </message>
+    <message>
+        <source>argument %1 is not UTF-8.</source>
+        <translation>第 %1 个参数不是 UTF-8 文字。</translation>
+    </message>
+    <message>
+        <source>classic: %1</source>
+        <translation>经典风格：%1</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示本帮助后退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本后退出。</translation>
+    </message>
+    <message>
+        <source>Write the rant to standard output in UTF-8.</source>
+        <translation>把咆哮以 UTF-8 写到标准输出。</translation>
+    </message>
+    <message>
+        <source>Write it in GBK with CR LF line ends instead (the bytes 复制 gives).</source>
+        <translation>改以 GBK 写出，行尾为 CR LF（与“复制”得到的字节相同）。</translation>
+    </message>
+    <message>
+        <source>Write its picture as PNG to &lt;file&gt;; - is standard output.</source>
+        <translation>把咆哮的图片以 PNG 写到 &lt;file&gt;；- 表示标准输出。</translation>
+    </message>
+    <message>
+        <source>List the styles, one per line: id, a tab, name.</source>
+        <translation>列出所有风格，每行一个：标识、制表符、名称。</translation>
+    </message>
+    <message>
+        <source>Check a style file as the styles folder would read it.</source>
+        <translation>像风格文件夹那样检查一个风格文件。</translation>
+    </message>
+    <message>
+        <source>A style id from --list-styles, or a .toml file; classic by default.</source>
+        <translation>--list-styles 列出的风格标识，或一个 .toml 文件；默认为经典风格。</translation>
+    </message>
+    <message>
+        <source>Answer the style&apos;s question &lt;key&gt;; once per question.</source>
+        <translation>回答风格中键为 &lt;key&gt; 的问题；每个问题一次。</translation>
+    </message>
+    <message>
+        <source>The style&apos;s gender choice, by label; the first (男) by default.</source>
+        <translation>按名称选择风格的性别；默认为第一个（男）。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>多余的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>--answer takes KEY=VALUE, not &apos;%1&apos;.</source>
+        <translation>--answer 的写法是 键=回答，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>The answer to &apos;%1&apos; is given twice (%2 and %3).</source>
+        <translation>“%1”的回答给了两次（%2 和 %3）。</translation>
+    </message>
+    <message>
+        <source>Give the answers as options or on standard input (&apos;-&apos;), not both.</source>
+        <translation>回答要么写成选项，要么从标准输入（&apos;-&apos;）给出，不能两样都用。</translation>
+    </message>
+    <message>
+        <source>--style needs an id or a file name.</source>
+        <translation>--style 需要一个风格标识或文件名。</translation>
+    </message>
+    <message>
+        <source>%1 takes no other option or argument.</source>
+        <translation>%1 不能再带别的选项或参数。</translation>
+    </message>
+    <message>
+        <source>--check-style needs a file name.</source>
+        <translation>--check-style 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --print, --gbk or --image &lt;file&gt;.</source>
+        <translation>没有要做的事：请给出 --print、--gbk 或 --image &lt;file&gt;。</translation>
+    </message>
+    <message>
+        <source>--image needs a file name.</source>
+        <translation>--image 需要一个文件名。</translation>
+    </message>
+    <message>
+        <source>--image - and --print or --gbk would share standard output.</source>
+        <translation>--image - 与 --print 或 --gbk 会争用标准输出。</translation>
+    </message>
+    <message>
+        <source>Usage: vornaxel [Qt options]
+       vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [answers] [-]
+       vornaxel --list-styles | --check-style &lt;file&gt;
+
+Writes a roar-style rant without opening the window. With no option of its own the
+window starts, and Qt&apos;s options (-platform xcb, -style fusion) reach it.
+
+Options:
+</source>
+        <translation>用法：vornaxel [Qt 选项]
+      vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [回答] [-]
+      vornaxel --list-styles | --check-style &lt;file&gt;
+
+不打开窗口，直接写出一段咆哮体。不带本程序自己的选项时启动窗口，Qt 的选项
+（-platform xcb、-style fusion）交给窗口。
+
+选项：
+</translation>
+    </message>
+    <message>
+        <source>
+Arguments:
+</source>
+        <translation>
+参数：
+</translation>
+    </message>
+    <message>
+        <source>Read the answers from standard input instead, one line per question
+</source>
+        <translation>改从标准输入读回答，每个问题一行，
+</translation>
+    </message>
+    <message>
+        <source>in the style&apos;s order; no more lines than questions.
+</source>
+        <translation>按风格的提问顺序；行数不能多于问题数。
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  vornaxel --print --gender 女 --profession 设计师 --since 3 --opinion 苦逼 --event 改稿 --hobby 逛街
+  printf &apos;%s\n&apos; 程序员 2008 无聊 加班 睡觉 | vornaxel --print -
+  vornaxel --image rant.png --profession 程序员 --since 2008
+  vornaxel --print --style exam --answer subject=高数 --answer score=59
+  vornaxel --list-styles
+
+Exit codes:
+  0  done
+  1  a file or standard output could not be written, or no display for the window;
+     --check-style: the style file cannot be used
+  2  a bad command line or standard input: an unknown option, a missing value, an
+     unknown style, question or gender, an answer given twice, answers both as options
+     and on standard input, nothing to do, text that is not UTF-8, more lines than
+     questions; a style file that cannot be used; a rant of more than 1 MiB
+</source>
+        <translation>
+示例：
+  vornaxel --print --gender 女 --profession 设计师 --since 3 --opinion 苦逼 --event 改稿 --hobby 逛街
+  printf &apos;%s\n&apos; 程序员 2008 无聊 加班 睡觉 | vornaxel --print -
+  vornaxel --image rant.png --profession 程序员 --since 2008
+  vornaxel --print --style exam --answer subject=高数 --answer score=59
+  vornaxel --list-styles
+
+退出码：
+  0  完成
+  1  无法写入文件或标准输出，或者没有可供窗口使用的显示；
+     --check-style：风格文件无法使用
+  2  命令行或标准输入有误：未知的选项、缺少值、未知的风格、问题或性别、
+     同一回答给了两次、回答既写成选项又从标准输入给出、没有要做的事、
+     文字不是 UTF-8、行数多于问题数；风格文件无法使用；咆哮超过 1 MiB
+</translation>
+    </message>
+</context>
+<context>
     <name>vornaxel::ErrorGuard</name>
     <message>
         <source>Unknown error</source>
@@ -95,6 +381,10 @@
     <message>
         <source>The file of the style “%1” is gone; %2 is used instead</source>
         <translation>风格“%1”的文件已不在，改用%2</translation>
+    </message>
+    <message>
+        <source>The rant would be %1 bytes of text, more than the %2 (1 MiB) a rant may hold; give shorter answers.</source>
+        <translation>这段咆哮会有 %1 字节，超过了一段咆哮最多能有的 %2 字节（1 MiB），请把回答写短一些。</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,34 @@ qsizetype terminalColumns(const QString& text) {
   return columns;
 }
 
+// The command line speaks the person's language: Chinese for a Chinese locale, else English.
+TEST(CommandLine, SpeaksTheLanguageOfTheLocale) {
+  const struct {
+    const char* lang;
+    const char* refusal;
+    const char* helpStart;
+  } cases[] = {
+      {"C.UTF-8", "vornaxel: no style 'nope'; the styles are: ", "Usage: vornaxel"},
+      {"zh_CN.UTF-8", "vornaxel: 没有叫“nope”的风格；现有的风格有：", "用法：vornaxel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    QProcessEnvironment env = headless("no-such-platform");
+    env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+    const auto run = [&](const QStringList& arguments) {
+      QProcess process;
+      process.setProcessEnvironment(env);
+      process.start(QStringLiteral(VORNAXEL_PROGRAM), arguments);
+      process.closeWriteChannel();
+      return finish(process);
+    };
+    const Outcome refused = run(args({"--print", "--style", "nope"}));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.startsWith(c.refusal)) << refused.err.toStdString();
+    EXPECT_TRUE(run(args({"--help"})).out.startsWith(c.helpStart));
+  }
+}
+
 TEST(CommandLine, HelpAndVersion) {
   const Outcome help = runProgram(args({"--help"}));
   EXPECT_EQ(help.exitCode, 0);

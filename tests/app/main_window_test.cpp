@@ -187,10 +187,11 @@ TEST_F(MainWindowTest, CopyKeepsEveryCharacterOfThePane) {
   }
 }
 
-// Long answers, typed into the real window, reach the rant whole.
-TEST_F(MainWindowTest, AnswersTakeAnyLength) {
+// Long answers, typed into the real window, reach the rant whole, up to what the command line
+// takes (64 KiB of UTF-8, so 21,845 UTF-16 units); a box takes no more than that.
+TEST_F(MainWindowTest, AnswersTakeAnyLengthTheCommandLineTakes) {
   showActive();
-  const QString longAnswer(40000, QLatin1Char('x'));
+  const QString longAnswer(21000, QLatin1Char('x'));
   SkinEdit* profession = child<SkinEdit>("professionEdit");
   profession->setFocus();
   QInputMethodEvent event;
@@ -200,6 +201,11 @@ TEST_F(MainWindowTest, AnswersTakeAnyLength) {
   EXPECT_EQ(profession->text(), longAnswer + "yz");
   click("composeButton");
   EXPECT_TRUE(memo->textWithCrLf().contains(longAnswer + "yz"));
+
+  QInputMethodEvent more;
+  more.setCommitString(longAnswer);
+  QApplication::sendEvent(profession, &more);
+  EXPECT_EQ(profession->text().size(), 64 * 1024 / 3);
 }
 
 TEST_F(MainWindowTest, CopyOnAnEmptyPaneChangesNothing) {

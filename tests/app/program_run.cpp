@@ -11,6 +11,11 @@ QProcessEnvironment headless(const char* platform) {
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  // English, whatever the locale the tests run in; a test that wants another sets it.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+    env.remove(QString::fromLatin1(name));
+  }
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   // Where a desktop session keeps it; without one Qt warns on standard error.
   static const QTemporaryDir runtimeFolder;
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -395,6 +396,43 @@ TEST_F(StyleChooserTest, LongNamesAreCutWithTheWholeNameInATooltip) {
   ASSERT_TRUE(window->chooseStyle(QStringLiteral("classic")));
   EXPECT_FALSE(button->text().contains(QStringLiteral("…")));
   EXPECT_EQ(button->toolTip(), ownTip);
+}
+
+// A style of many placeholders cannot freeze the window: a rant over 1 MiB is refused before it
+// is made, with the pane left as it was, and one just under it composes at once. The answer boxes
+// take no more than the command line does.
+TEST_F(StyleChooserTest, ARantOverTheBoundIsRefusedAndOneUnderItComposes) {
+  QByteArray line = "\"" + QByteArray("{a}").repeated(166) + "\"";
+  QByteArray lines;
+  for (int i = 0; i < 60; ++i) lines += (i ? ", " : "") + line;
+  writeStyle("many.toml",
+             "name = \"多\"\nlines = [" + lines + "]\n[[questions]]\nkey = \"a\"\nlabel = \"A\"\n");
+  QTRY_VERIFY(menuIds().contains(QStringLiteral("many")));
+  ASSERT_TRUE(window->chooseStyle(QStringLiteral("many")));
+  auto* answer = child<QLineEdit>("answerEdit_a");
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->maxLength(), 64 * 1024 / 3);
+  EXPECT_EQ(child<QLineEdit>("professionEdit")->maxLength(), 64 * 1024 / 3);
+  auto* pane = child<SkinMemo>("rantPane");
+
+  answer->setText(QString(1024, QLatin1Char('x')));
+  const QString before = pane->toPlainText();
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    window->composeRant();
+    ADD_FAILURE() << "a rant of 10 MB was composed";
+  } catch (const std::runtime_error& refusal) {
+    EXPECT_TRUE(QString::fromUtf8(refusal.what()).contains(QStringLiteral("1 MiB")))
+        << refusal.what();
+  }
+  EXPECT_EQ(pane->toPlainText(), before);
+
+  // 60 lines of 166 answers of 100 bytes: 996,060 bytes, just under the bound.
+  answer->setText(QString(100, QLatin1Char('x')));
+  window->composeRant();
+  EXPECT_GE(pane->document()->characterCount(), 996000);
+  EXPECT_LT(clock.elapsed(), 5000) << "the window froze";
 }
 
 // Two styles of one name are told apart by their ids; a menu of more styles than the screen
