@@ -1,5 +1,6 @@
 #include "rant/style_shelf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -10,6 +11,12 @@
 namespace vornaxel {
 
 namespace {
+
+struct StyleShelfText {
+  Q_DECLARE_TR_FUNCTIONS(vornaxel::StyleShelf)
+};
+
+using Text = StyleShelfText;
 
 QString fileProblem(const QString& path, const QString& what) {
   return QStringLiteral("%1:1:1: %2").arg(path, what);
@@ -35,17 +42,18 @@ StyleReading readStyleFile(const QString& path) {
     case LocalFileRead::Read:
       return readStyle(bytes, path);
     case LocalFileRead::Missing:
-      return {std::nullopt, {fileProblem(path, QStringLiteral("no such file"))}};
+      return {std::nullopt, {fileProblem(path, Text::tr("There is no such file."))}};
     case LocalFileRead::NotAFile:
-      return {std::nullopt, {fileProblem(path, QStringLiteral("not a regular file"))}};
+      return {std::nullopt, {fileProblem(path, Text::tr("This is not a regular file."))}};
     case LocalFileRead::TooLarge:
       return {std::nullopt,
-              {fileProblem(
-                  path, QStringLiteral("the file is over %1 KiB").arg(kMaxStyleFileBytes / 1024))}};
+              {fileProblem(path, Text::tr("A style file may be at most %1 KiB, and this one is "
+                                          "larger.")
+                                     .arg(kMaxStyleFileBytes / 1024))}};
     case LocalFileRead::Unreadable:
       break;
   }
-  return {std::nullopt, {fileProblem(path, QStringLiteral("cannot read the file"))}};
+  return {std::nullopt, {fileProblem(path, Text::tr("The file cannot be read."))}};
 }
 
 StyleReading readFolderStyleFile(const QString& path) {
@@ -53,8 +61,8 @@ StyleReading readFolderStyleFile(const QString& path) {
   for (const RantStyle& builtin : builtinStyles()) {
     if (builtin.id == id) {
       return {std::nullopt,
-              {fileProblem(path, QStringLiteral("'%1' is the id of a built-in style, which a file "
-                                                "cannot replace; give the file another name")
+              {fileProblem(path, Text::tr("The name %1 belongs to a built-in style: give the "
+                                          "file another name.")
                                      .arg(id))}};
     }
   }

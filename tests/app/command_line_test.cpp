@@ -467,7 +467,7 @@ key = "drink"
 label = "喝什么"
 )";
 
-// Unknown placeholder on line 2, column 10.
+// Unknown placeholder on line 2, column 11.
 const QByteArray kBrokenStyle = R"(name = "坏了"
 lines = ["{nothing}"]
 [[questions]]
@@ -513,7 +513,7 @@ TEST_F(StyleFolder, ListsTheUsableStylesAndReportsTheRefusedOnes) {
   const QRegularExpression position(QStringLiteral("^.*/styles/broken\\.toml:2:\\d+: .+$"));
   EXPECT_TRUE(position.match(QString::fromUtf8(result.err.split('\n').first())).hasMatch())
       << result.err.toStdString();
-  EXPECT_TRUE(result.err.contains("classic.toml:1:1: 'classic' is the id of a built-in style"))
+  EXPECT_TRUE(result.err.contains("classic.toml:1:1: The name classic belongs to a built-in style"))
       << result.err.toStdString();
 }
 
@@ -628,7 +628,8 @@ TEST_F(StyleFolder, ChecksAStyleFileAsTheFolderWouldReadIt) {
   }
   const Outcome missing = copy.run({QStringLiteral("--check-style"), copy.stylePath("none.toml")});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_TRUE(missing.err.endsWith("none.toml:1:1: no such file\n")) << missing.err.toStdString();
+  EXPECT_TRUE(missing.err.endsWith("none.toml:1:1: There is no such file.\n"))
+      << missing.err.toStdString();
 }
 
 TEST_F(StyleFolder, ThePictureNamesItsStyle) {

@@ -268,8 +268,8 @@ TEST_F(StyleChooserTest, FollowsTheStyleFolderWhileTheWindowRuns) {
 
   // Broken while chosen: it stays in force as it last read, and its message stands.
   writeStyle("周一.toml", QByteArray(kMondayStyle).replace("{day}", "{night}"));
-  QTRY_VERIFY(statusMessage().contains(QStringLiteral("unknown placeholder {night}")));
-  EXPECT_TRUE(statusMessage().startsWith(stylePath("周一.toml") + QStringLiteral(":2:10: ")));
+  QTRY_VERIFY(statusMessage().contains(QStringLiteral("Unknown placeholder {night}")));
+  EXPECT_TRUE(statusMessage().startsWith(stylePath("周一.toml") + QStringLiteral(":2:11: ")));
   EXPECT_EQ(window->currentStyle().id, QStringLiteral("周一"));
   EXPECT_EQ(form->answers().byKey.value(QStringLiteral("day")), QStringLiteral("今天"));
   EXPECT_FALSE(menuIds().contains(QStringLiteral("周一")));
@@ -281,7 +281,7 @@ TEST_F(StyleChooserTest, FollowsTheStyleFolderWhileTheWindowRuns) {
 
   // A file with a built-in style's id is refused as it arrives.
   writeStyle("classic.toml", kMondayStyle);
-  QTRY_VERIFY(statusMessage().contains(QStringLiteral("is the id of a built-in style")));
+  QTRY_VERIFY(statusMessage().contains(QStringLiteral("belongs to a built-in style")));
   EXPECT_EQ(menuIds().count(QStringLiteral("classic")), 1);
 
   // Removed while chosen: the classic style takes over.

@@ -62,9 +62,9 @@ TEST(StyleShelf, BuiltinsFirstThenTheFolderByIdWithRefusedFilesSetAside) {
     const char* id;
     const char* message;
   } refusals[] = {
-      {"broken", "broken.toml:2:10: unknown placeholder {night}"},
-      {"classic", "classic.toml:1:1: 'classic' is the id of a built-in style"},
-      {"fifo", "fifo.toml:1:1: not a regular file"},
+      {"broken", "broken.toml:2:11: Unknown placeholder {night}"},
+      {"classic", "classic.toml:1:1: The name classic belongs to a built-in style"},
+      {"fifo", "fifo.toml:1:1: This is not a regular file."},
   };
   for (const auto& refusal : refusals) {
     const RefusedStyle* refused = shelf.findRefused(QString::fromUtf8(refusal.id));
@@ -90,7 +90,10 @@ TEST(StyleShelf, ATooLargeFileIsRefusedUnread) {
   writeFile(path, QByteArray(kMaxStyleFileBytes + 1, '#'));
   const StyleReading reading = readStyleFile(path);
   EXPECT_FALSE(reading.style);
-  EXPECT_EQ(reading.messages, QStringList{path + QStringLiteral(":1:1: the file is over 64 KiB")});
+  EXPECT_EQ(
+      reading.messages,
+      QStringList{path + QStringLiteral(":1:1: A style file may be at most 64 KiB, and this one is "
+                                        "larger.")});
 }
 
 }  // namespace
