@@ -303,8 +303,12 @@ RantStyle readModel(const toml::table& root, Reader& reader) {
 
 QString styleIdFromFileName(const QString& fileName) {
   QString name = QFileInfo(fileName).fileName();
-  if (name.endsWith(QLatin1StringView(".toml"))) name.chop(5);
+  if (name.endsWith(QLatin1StringView(".toml"), Qt::CaseInsensitive)) name.chop(5);
   return name;
+}
+
+bool sameStyleId(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 StyleReading readStyle(QByteArrayView bytes, const QString& fileName) {

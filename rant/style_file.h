@@ -30,8 +30,11 @@ struct StyleReading {
   QStringList messages;            // "FILE:LINE:COLUMN: message", in the file's order
 };
 
-// A style's id: its file name without the folder and without `.toml`.
+// A style's id: its file name without the folder and without `.toml` in any case. Ids are
+// compared without case (see sameStyleId), as file names are on a Windows disk.
 QString styleIdFromFileName(const QString& fileName);
+
+bool sameStyleId(const QString& a, const QString& b);
 
 // Reads a style file (UTF-8 TOML). `fileName` names the file in messages and gives the id.
 StyleReading readStyle(QByteArrayView bytes, const QString& fileName);

@@ -102,12 +102,19 @@ label = "哪年"
   EXPECT_EQ(style.questions, asked);
 }
 
-TEST(StyleFile, IdIsTheFileNameWithoutToml) {
+TEST(StyleFile, IdIsTheFileNameWithoutTomlInAnyCaseAndComparedWithoutCase) {
   EXPECT_EQ(styleIdFromFileName("/a/b/exam.toml"), "exam");
+  EXPECT_EQ(styleIdFromFileName("/a/b/Exam.TOML"), "Exam");
+  EXPECT_EQ(styleIdFromFileName("x.Toml"), "x");
   EXPECT_EQ(styleIdFromFileName(":/styles/classic.toml"), "classic");
   EXPECT_EQ(styleIdFromFileName("my.style.toml"), "my.style");
   EXPECT_EQ(styleIdFromFileName("加班.toml"), "加班");
   EXPECT_EQ(styleIdFromFileName("notes.txt"), "notes.txt");
+
+  EXPECT_TRUE(sameStyleId("Classic", "classic"));
+  EXPECT_TRUE(sameStyleId("ÉTÉ", "été"));
+  EXPECT_TRUE(sameStyleId("加班", "加班"));
+  EXPECT_FALSE(sameStyleId("mine", "mine2"));
 }
 
 // Characters the TOML parser is shielded from come back as written, in every kind of string.
