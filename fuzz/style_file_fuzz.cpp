@@ -1,7 +1,8 @@
-// libFuzzer target over the style reader and engine. The input is read as a style file; a style
-// that reads keeps to the limits and is filled with answers cut from the same input, at any
-// UTF-16 offset, so that half surrogate pairs reach the engine too; the rant's size measured
-// beforehand is the composed rant's.
+// libFuzzer target over the style reader and engine. The input is read as a style file, whose
+// messages are at most kMaxStyleMessages and one more; a style that reads keeps to the limits
+// and is filled with answers cut from the same input, at any UTF-16 offset, so that half
+// surrogate pairs reach the engine too; the rant's size measured beforehand is the composed
+// rant's.
 #include <QByteArrayView>
 #include <QString>
 #include <cstddef>
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString fileName = QStringLiteral("fuzz.toml");
   const StyleReading reading = readStyle(bytes, fileName);
   if (reading.style.has_value() == !reading.messages.isEmpty()) std::abort();
+  if (reading.messages.size() > kMaxStyleMessages + 1) std::abort();
   for (const QString& message : reading.messages) {
     if (!message.startsWith(fileName + u':')) std::abort();
   }
@@ -28,6 +30,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (style.questions.isEmpty() || style.questions.size() > kMaxStyleQuestions ||
       style.lines.isEmpty() || style.lines.size() > kMaxStyleLines) {
     std::abort();
+  }
+  const auto longerThan = [](const QString& text, qsizetype limit) {
+    return text.toStdU32String().size() > static_cast<std::size_t>(limit);
+  };
+  if (longerThan(style.name, kMaxStyleNameCharacters) ||
+      longerThan(style.description, kMaxStyleDescriptionCharacters)) {
+    std::abort();
+  }
+  for (const StyleQuestion& question : style.questions) {
+    if (longerThan(question.label, kMaxStyleLabelCharacters) ||
+        longerThan(question.example, kMaxStyleExampleCharacters)) {
+      std::abort();
+    }
+  }
+  if (style.gender) {
+    if (longerThan(style.gender->label, kMaxStyleLabelCharacters)) std::abort();
+    for (const GenderChoice& choice : style.gender->choices) {
+      if (longerThan(choice.label, kMaxStyleLabelCharacters) ||
+          longerThan(choice.word, kMaxStyleWordCharacters)) {
+        std::abort();
+      }
+    }
   }
   const QString text = QString::fromUtf8(bytes);
   StyleAnswers answers;

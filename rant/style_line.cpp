@@ -1,10 +1,15 @@
 #include "rant/style_line.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace vornaxel {
 
 namespace {
+
+struct StyleLineText {
+  Q_DECLARE_TR_FUNCTIONS(vornaxel::StyleLine)
+};
 
 void appendText(StyleLine& pieces, QStringView text) {
   if (!pieces.isEmpty() && pieces.last().kind == StylePiece::Kind::Text) {
@@ -39,18 +44,28 @@ ParsedStyleLine parseStyleLine(QStringView text, const QSet<QString>& keys) {
     if (c == u'{' && !doubled) {
       const qsizetype close = text.indexOf(u'}', at + 1);
       if (close < 0) {
-        parsed.problems.append(QStringLiteral("unclosed { (write {{ for a brace)"));
+        parsed.problems.append(
+            {at, StyleLineText::tr("This { is never closed: end the placeholder with }, or write "
+                                   "{{ for a { of its own.")});
         break;
       }
       const QStringView name = text.sliced(at + 1, close - at - 1);
       if (auto piece = placeholder(name, keys)) {
         parsed.pieces.append(std::move(*piece));
+      } else if (name == u"first:") {
+        parsed.problems.append(
+            {close - 1, StyleLineText::tr("{first:} needs the key of a question after the colon, "
+                                          "as in {first:work}.")});
       } else {
-        parsed.problems.append(QStringLiteral("unknown placeholder {%1}").arg(name));
+        parsed.problems.append(
+            {at, StyleLineText::tr("Unknown placeholder {%1}: this style has no question called "
+                                   "%2.")
+                     .arg(name, name.startsWith(u"first:") ? name.sliced(6) : name)});
       }
       at = close + 1;
     } else if (c == u'}' && !doubled) {
-      parsed.problems.append(QStringLiteral("lone } (write }} for a brace)"));
+      parsed.problems.append(
+          {at, StyleLineText::tr("This } closes nothing: write }} for a } of its own.")});
       ++at;
     } else if (c == u'{' || c == u'}') {
       appendText(parsed.pieces, text.sliced(at, 1));

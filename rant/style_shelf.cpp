@@ -1,5 +1,6 @@
 #include "rant/style_shelf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -11,21 +12,66 @@ namespace vornaxel {
 
 namespace {
 
-QString fileProblem(const QString& path, const QString& what) {
-  return QStringLiteral("%1:1:1: %2").arg(path, what);
+struct StyleShelfText {
+  Q_DECLARE_TR_FUNCTIONS(vornaxel::StyleShelf)
+};
+
+StyleReading fileProblem(const QString& path, const QString& what) {
+  return {std::nullopt, {QStringLiteral("%1:1:1: %2").arg(path, what)}};
+}
+
+// The style files directly in `folder`, in the order the folder is read: by name, UTF-16 code
+// unit by code unit, so the same names give the same order on every system. Names only:
+// whatever the entries are, each is looked at through readStyleFile.
+QStringList styleFileNames(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden);
+  names.removeIf([](const QString& name) { return !isStyleFileName(name); });
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Why the file `name` cannot give a style, when its id is taken: by a built-in style, or by a
+// file read before it (`earlier`), as the two could not both stand on a Windows disk.
+QString takenId(const QString& name, const QStringList& earlier) {
+  const QString id = styleIdFromFileName(name);
+  for (const RantStyle& builtin : builtinStyles()) {
+    if (sameStyleId(builtin.id, id)) {
+      return StyleShelfText::tr(
+                 "The name %1 belongs to a built-in style, capitals or not: give the file "
+                 "another name.")
+          .arg(builtin.id);
+    }
+  }
+  for (const QString& other : earlier) {
+    if (sameStyleId(styleIdFromFileName(other), id)) {
+      return StyleShelfText::tr(
+                 "%1 in the same folder already has this name, capitals or not: give one "
+                 "of the two files another name.")
+          .arg(other);
+    }
+  }
+  return {};
+}
+
+StyleReading readAmong(const QString& path, const QStringList& earlier) {
+  const QString taken = takenId(QFileInfo(path).fileName(), earlier);
+  if (!taken.isEmpty()) return fileProblem(path, taken);
+  return readStyleFile(path);
 }
 
 }  // namespace
 
 const RantStyle* StyleShelf::find(const QString& id) const {
-  const auto found = std::find_if(styles.begin(), styles.end(),
-                                  [&](const RantStyle& style) { return style.id == id; });
+  const auto found = std::find_if(styles.begin(), styles.end(), [&](const RantStyle& style) {
+    return sameStyleId(style.id, id);
+  });
   return found != styles.end() ? &*found : nullptr;
 }
 
 const RefusedStyle* StyleShelf::findRefused(const QString& id) const {
-  const auto found = std::find_if(refused.begin(), refused.end(),
-                                  [&](const RefusedStyle& style) { return style.id == id; });
+  const auto found = std::find_if(refused.begin(), refused.end(), [&](const RefusedStyle& style) {
+    return sameStyleId(style.id, id);
+  });
   return found != refused.end() ? &*found : nullptr;
 }
 
@@ -35,35 +81,33 @@ StyleReading readStyleFile(const QString& path) {
     case LocalFileRead::Read:
       return readStyle(bytes, path);
     case LocalFileRead::Missing:
-      return {std::nullopt, {fileProblem(path, QStringLiteral("no such file"))}};
+      return fileProblem(path, StyleShelfText::tr("There is no such file."));
     case LocalFileRead::NotAFile:
-      return {std::nullopt, {fileProblem(path, QStringLiteral("not a regular file"))}};
+      return fileProblem(path, StyleShelfText::tr("This is not a regular file."));
     case LocalFileRead::TooLarge:
-      return {std::nullopt,
-              {fileProblem(
-                  path, QStringLiteral("the file is over %1 KiB").arg(kMaxStyleFileBytes / 1024))}};
+      return fileProblem(path,
+                         StyleShelfText::tr("A style file may be at most %1 KiB, and this one is "
+                                            "larger.")
+                             .arg(kMaxStyleFileBytes / 1024));
     case LocalFileRead::Unreadable:
       break;
   }
-  return {std::nullopt, {fileProblem(path, QStringLiteral("cannot read the file"))}};
+  return fileProblem(path, StyleShelfText::tr("The file cannot be read."));
 }
 
 StyleReading readFolderStyleFile(const QString& path) {
-  const QString id = styleIdFromFileName(path);
-  for (const RantStyle& builtin : builtinStyles()) {
-    if (builtin.id == id) {
-      return {std::nullopt,
-              {fileProblem(path, QStringLiteral("'%1' is the id of a built-in style, which a file "
-                                                "cannot replace; give the file another name")
-                                     .arg(id))}};
-    }
+  const QFileInfo file(path);
+  QStringList earlier;
+  if (isStyleFileName(file.fileName())) {
+    earlier = styleFileNames(file.path());
+    earlier.removeIf([&](const QString& name) { return !(name < file.fileName()); });
   }
-  return readStyleFile(path);
+  return readAmong(path, earlier);
 }
 
 bool isStyleFileName(const QString& fileName) {
-  return fileName.endsWith(QLatin1StringView(".toml")) && fileName.size() > 5 &&
-         !fileName.startsWith(QLatin1Char('.'));
+  return fileName.endsWith(QLatin1StringView(".toml"), Qt::CaseInsensitive) &&
+         fileName.size() > 5 && !fileName.startsWith(QLatin1Char('.'));
 }
 
 StyleShelf readStyleShelf(const QString& folder) {
@@ -71,16 +115,14 @@ StyleShelf readStyleShelf(const QString& folder) {
   shelf.styles = builtinStyles();
   if (folder.isEmpty()) return shelf;
   const QDir dir(folder);
-  // Names only: whatever the entries are, each is looked at through readStyleFile.
-  const QStringList names = dir.entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-  for (const QString& name : names) {
-    if (!isStyleFileName(name)) continue;
-    const QString path = dir.filePath(name);
-    StyleReading reading = readFolderStyleFile(path);
+  const QStringList names = styleFileNames(folder);
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QString path = dir.filePath(names[i]);
+    StyleReading reading = readAmong(path, names.first(i));
     if (reading.style) {
       shelf.styles.append(std::move(*reading.style));
     } else {
-      shelf.refused.append({styleIdFromFileName(name), path, std::move(reading.messages)});
+      shelf.refused.append({styleIdFromFileName(names[i]), path, std::move(reading.messages)});
     }
   }
   return shelf;

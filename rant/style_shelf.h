@@ -22,10 +22,10 @@ struct RefusedStyle {
 };
 
 struct StyleShelf {
-  QList<RantStyle> styles;      // the built-in styles in their order, then the folder's by id
-  QList<RefusedStyle> refused;  // by id
+  QList<RantStyle> styles;      // the built-in styles in their order, then the folder's by name
+  QList<RefusedStyle> refused;  // by file name
 
-  // Null when no usable style has that id.
+  // Null when no usable style has that id (compared without case).
   const RantStyle* find(const QString& id) const;
   const RefusedStyle* findRefused(const QString& id) const;
 
@@ -37,14 +37,16 @@ struct StyleShelf {
 StyleReading readStyleFile(const QString& path);
 
 // Reads `path` as the style folder would: also refused when its id is a built-in style's, since
-// the built-in styles cannot be replaced.
+// the built-in styles cannot be replaced, or that of a style file beside it whose name comes
+// first (UTF-16 order: `Mine.toml` before `mine.toml`), ids compared without case.
 StyleReading readFolderStyleFile(const QString& path);
 
-// True for a name the folder's reader takes as a style file: `ID.toml`, not hidden.
+// True for a name the folder's reader takes as a style file: `ID.toml` (`.TOML` or any other
+// case too), not hidden.
 bool isStyleFileName(const QString& fileName);
 
 // The built-in styles and every style file directly in `folder` (none when it is missing), each
-// read by readFolderStyleFile.
+// read as readFolderStyleFile reads it.
 StyleShelf readStyleShelf(const QString& folder);
 
 }  // namespace vornaxel

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace vornaxel {
 
@@ -21,7 +23,9 @@ constexpr char32_t standInCount() {
   return count;
 }
 
-constexpr char32_t kStandInEnd = kTomlStandInFirst + standInCount();
+// One past the mishandled characters' stand-ins: the stand-in of a `[` that opens no table.
+constexpr char32_t kBracketStandIn = kTomlStandInFirst + standInCount();
+static_assert(kBracketStandIn == kTomlStandInLast);
 
 // The stand-in of `c`, or `c` itself when the parser handles it.
 char32_t shielded(char32_t c) {
@@ -34,7 +38,8 @@ char32_t shielded(char32_t c) {
 }
 
 char32_t unshielded(char32_t c) {
-  if (c < kTomlStandInFirst || c >= kStandInEnd) return c;
+  if (c == kBracketStandIn) return U'[';
+  if (c < kTomlStandInFirst || c >= kBracketStandIn) return c;
   char32_t offset = c - kTomlStandInFirst;
   for (const Range& range : kMishandled) {
     const char32_t size = range.last - range.first + 1;
@@ -42,6 +47,26 @@ char32_t unshielded(char32_t c) {
     offset -= size;
   }
   return c;
+}
+
+bool startsTableName(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+         c == U'_' || c == U'-' || c == U'"' || c == U'\'' || c == U']';
+}
+
+// Whether the `[` at `at` would make the parser read a table name where none starts.
+bool opensNamelessTable(const std::u32string& text, std::size_t at) {
+  const auto skipSpace = [&](std::size_t i) {
+    while (i < text.size() && isTomlHorizontalSpace(text[i])) ++i;
+    return i;
+  };
+  std::size_t next = skipSpace(at + 1);
+  if (next < text.size() && text[next] == U'[') {
+    // `[ [` is refused as it stands; `[[` opens an array of tables, whose name follows.
+    if (next != at + 1) return false;
+    next = skipSpace(next + 1);
+  }
+  return next < text.size() && !startsTableName(text[next]);
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -64,10 +89,19 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+bool isTomlHorizontalSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0xA0 || c == 0x1680 || c == 0x180E ||
+         (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x205F || c == 0x2060 || c == 0x3000 ||
+         c == 0xFEFF;
+}
+
 ShieldedToml shieldForToml(std::string_view utf8) {
   ShieldedToml result;
-  result.text.reserve(utf8.size() + utf8.size() / 2);
+  std::u32string text;
+  text.reserve(utf8.size());
   TextPosition position;
+  std::vector<TextPosition> positions;
+  positions.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[at]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -75,11 +109,12 @@ ShieldedToml shieldForToml(std::string_view utf8) {
     for (std::size_t i = 1; i < length && at + i < utf8.size(); ++i) {
       c = (c << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
     }
-    if (c >= kTomlStandInFirst && c < kStandInEnd) {
+    if (c >= kTomlStandInFirst && c <= kTomlStandInLast) {
       result.clash = position;
       return result;
     }
-    appendUtf8(result.text, shielded(c));
+    text += c;
+    positions.push_back(position);
     if (c == U'\n') {
       ++position.line;
       position.column = 1;
@@ -87,6 +122,19 @@ ShieldedToml shieldForToml(std::string_view utf8) {
       ++position.column;
     }
     at += length;
+  }
+
+  result.text.reserve(utf8.size() + utf8.size() / 2);
+  bool lineStart = true;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char32_t c = text[at];
+    if (lineStart && c == U'[' && opensNamelessTable(text, at)) {
+      appendUtf8(result.text, kBracketStandIn);
+      result.namelessTables.push_back(positions[at]);
+    } else {
+      appendUtf8(result.text, shielded(c));
+    }
+    lineStart = c == U'\n' || (lineStart && isTomlHorizontalSpace(c));
   }
   return result;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rant/utf8_check.h"
 
@@ -16,10 +17,20 @@ namespace vornaxel {
 // therefore reads a shielded copy in which each of those characters stands as its own
 // character of Supplementary Private Use Area-A: equally not whitespace, not ASCII and one code
 // point, so positions, errors and values are the same; what the parser gives back is unshielded.
+//
+// The same parser reads a table header's name without checking that one starts there: `[&`
+// fails an assertion (an abort) in a build without NDEBUG, and with NDEBUG the check is an
+// assumption the optimiser may build on (clang's __builtin_assume), so defining its assert
+// macro away would trade the abort for undefined behaviour. A `[` that starts a line (after
+// blanks) and is not followed by a name (a letter, digit, `_`, `-`, a quote or `]`, after a
+// second `[` and blanks) therefore stands as a stand-in too: as a line's start the parser
+// refuses it as a character it does not expect there, inside a string it comes back as `[`, and
+// in a list spread over lines, where it would open a list in the list, no style could use it.
 
 struct ShieldedToml {
-  std::string text;                   // valid UTF-8 when `clash` is none
-  std::optional<TextPosition> clash;  // a character of the stand-ins' own block
+  std::string text;                          // valid UTF-8 when `clash` is none
+  std::optional<TextPosition> clash;         // a character of the stand-ins' own block
+  std::vector<TextPosition> namelessTables;  // each `[` that stands as its stand-in
 };
 
 // `utf8` must be valid UTF-8.
@@ -28,7 +39,12 @@ ShieldedToml shieldForToml(std::string_view utf8);
 // The text as written: stand-ins back to the characters they stand for.
 QString unshieldFromToml(std::string_view utf8);
 
-// The first code point of the block the stand-ins take.
+// The first and last code point of the block the stand-ins take.
 inline constexpr char32_t kTomlStandInFirst = 0xF0000;
+inline constexpr char32_t kTomlStandInLast = 0xF0BCB;
+
+// The characters the parser's whitespace table counts as blanks within a line: space, tab and
+// Unicode's other spaces (between a file's parts it then accepts only space and tab).
+bool isTomlHorizontalSpace(char32_t c);
 
 }  // namespace vornaxel

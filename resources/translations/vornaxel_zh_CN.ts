@@ -596,6 +596,25 @@ qzv.rar）中的一个值。命令行上的文字为 UTF-8，文件中保存的�
     </message>
 </context>
 <context>
+    <name>vornaxel::StyleLine</name>
+    <message>
+        <source>This { is never closed: end the placeholder with }, or write {{ for a { of its own.</source>
+        <translation>这个 { 没有配对的 }：请用 } 结束占位符；要写 { 本身请写 {{</translation>
+    </message>
+    <message>
+        <source>{first:} needs the key of a question after the colon, as in {first:work}.</source>
+        <translation>{first:} 的冒号后面要写一个问题的键名，比如 {first:work}</translation>
+    </message>
+    <message>
+        <source>Unknown placeholder {%1}: this style has no question called %2.</source>
+        <translation>未知的占位符 {%1}：这个风格没有叫 %2 的问题</translation>
+    </message>
+    <message>
+        <source>This } closes nothing: write }} for a } of its own.</source>
+        <translation>这个 } 前面没有配对的 {：要写 } 本身请写 }}</translation>
+    </message>
+</context>
+<context>
     <name>vornaxel::StyleProblems</name>
     <message>
         <source>%1 style files have errors</source>
@@ -611,6 +630,213 @@ qzv.rar）中的一个值。命令行上的文字为 UTF-8，文件中保存的�
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>vornaxel::StyleReader</name>
+    <message>
+        <source>Unknown key %1: only %2 may stand here.</source>
+        <translation>不认识的键 %1：这里只能写 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be text in quotes.</source>
+        <translation>%1 要写成引号里的文字</translation>
+    </message>
+    <message>
+        <source>This text is too long: %1 characters, where at most %2 may stand.</source>
+        <translation>这段文字太长了：有 %1 个字，这里最多只能写 %2 个字</translation>
+    </message>
+    <message>
+        <source>%1 is missing: add %2.</source>
+        <translation>缺少 %1：请加上 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a list in square brackets: %1 = [ … ].</source>
+        <translation>%1 要写成方括号里的列表：%1 = [ … ]</translation>
+    </message>
+    <message>
+        <source>%1 is an empty list: give it at least one entry.</source>
+        <translation>%1 是空列表：至少要写一项</translation>
+    </message>
+    <message>
+        <source>Each entry of %1 must be a table, written { … } or as a [[%1]] section.</source>
+        <translation>%1 的每一项都要是一个表，写成 { … } 或 [[%1]] 分区</translation>
+    </message>
+    <message>
+        <source>More than %1 questions: a style may ask at most %1.</source>
+        <translation>问题超过了 %1 个：一个风格最多只能问 %1 个问题</translation>
+    </message>
+    <message>
+        <source>The key %1 cannot be used: key names may use only lowercase English letters, digits and underscores, and must start with a letter.</source>
+        <translation>键名 %1 不能用：键名只能用小写英文字母、数字和下划线，并以字母开头</translation>
+    </message>
+    <message>
+        <source>The key %1 is taken by the placeholder {%1}: choose another key.</source>
+        <translation>键名 %1 已经给占位符 {%1} 用了：请换一个键名</translation>
+    </message>
+    <message>
+        <source>Another question above already has the key %1: each question needs a key of its own.</source>
+        <translation>前面已经有问题用了键名 %1：每个问题的键名都要不一样</translation>
+    </message>
+    <message>
+        <source>gender must be a section: write [gender] with label and choices under it.</source>
+        <translation>gender 要写成一个分区：先写 [gender]，下面再写 label 和 choices</translation>
+    </message>
+    <message>
+        <source>More than %1 gender choices: a style may offer at most %1.</source>
+        <translation>性别选项超过了 %1 个：一个风格最多只能有 %1 个</translation>
+    </message>
+    <message>
+        <source>More than %1 lines: a style may have at most %1.</source>
+        <translation>超过了 %1 行：一个风格最多只能有 %1 行</translation>
+    </message>
+    <message>
+        <source>Each line must be text in quotes.</source>
+        <translation>每一行都要写成引号里的文字</translation>
+    </message>
+    <message>
+        <source>The name is empty: give the style a name.</source>
+        <translation>名字是空的：请给这个风格起个名字</translation>
+    </message>
+    <message>
+        <source>A style file may be at most %1 KiB, and this one is larger.</source>
+        <translation>风格文件最大只能有 %1 KiB，这个文件超过了</translation>
+    </message>
+    <message>
+        <source>This is not UTF-8 text: save the file in the UTF-8 encoding.</source>
+        <translation>这里不是 UTF-8 文字：请把文件存成 UTF-8 编码</translation>
+    </message>
+    <message>
+        <source>Characters from U+F0000 to U+%1 (private use) cannot stand in a style file.</source>
+        <translation>风格文件里不能有 U+F0000 到 U+%1 之间的字符（私用区字符）</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>还有 %n 处</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vornaxel::StyleShelf</name>
+    <message>
+        <source>The name %1 belongs to a built-in style, capitals or not: give the file another name.</source>
+        <translation>%1 是内置风格的名字（不分大小写）：请给文件换个名字</translation>
+    </message>
+    <message>
+        <source>%1 in the same folder already has this name, capitals or not: give one of the two files another name.</source>
+        <translation>同一个文件夹里的 %1 已经用了这个名字（不分大小写）：请给其中一个文件换个名字</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>没有这个文件</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>这不是一个普通文件</translation>
+    </message>
+    <message>
+        <source>A style file may be at most %1 KiB, and this one is larger.</source>
+        <translation>风格文件最大只能有 %1 KiB，这个文件超过了</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>读不了这个文件</translation>
+    </message>
+</context>
+<context>
+    <name>vornaxel::StyleSyntax</name>
+    <message>
+        <source>A section name must follow [, as in [gender] or [[questions]].</source>
+        <translation>[ 后面要写分区的名字，比如 [gender] 或 [[questions]]</translation>
+    </message>
+    <message>
+        <source>“%1” cannot stand here: a key is written in English letters, digits, _ and -, or in quotes.</source>
+        <translation>这里不能有“%1”：键名要用英文字母、数字、_ 和 - 来写，或者放在引号里</translation>
+    </message>
+    <message>
+        <source>This value is not understood: text goes in quotes, as in name = &quot;我的风格&quot;.</source>
+        <translation>看不懂这个值：文字要放在引号里，比如 name = &quot;我的风格&quot;</translation>
+    </message>
+    <message>
+        <source>This key is already given above: each key may be given only once.</source>
+        <translation>这个键在前面已经写过了：每个键只能写一次</translation>
+    </message>
+    <message>
+        <source>%1 is already given above: each key may be given only once.</source>
+        <translation>%1 在前面已经写过了：每个键只能写一次</translation>
+    </message>
+    <message>
+        <source>This text has no closing quote before the line ends.</source>
+        <translation>这段文字到行尾都没有结束的引号</translation>
+    </message>
+    <message>
+        <source>This text holds an invisible control character (%1), which cannot stand in it: remove it.</source>
+        <translation>这段文字里有一个看不见的控制字符（%1），文字里不能有它：请删掉</translation>
+    </message>
+    <message>
+        <source>A backslash starts an escape, and \%1 is none: write \\ for a backslash itself.</source>
+        <translation>反斜杠 \ 表示转义，但 \%1 不是有效的转义：要写反斜杠本身请写 \\</translation>
+    </message>
+    <message>
+        <source>Only spaces may follow a backslash at the end of a line.</source>
+        <translation>行尾的反斜杠后面只能有空格</translation>
+    </message>
+    <message>
+        <source>The file ends inside a text: its closing quotes are missing.</source>
+        <translation>文件在一段文字中间就结束了：少了结束的引号</translation>
+    </message>
+    <message>
+        <source>\u must be followed by 4 and \U by 8 hexadecimal digits, the number of a character.</source>
+        <translation>\u 后面要跟 4 位、\U 后面要跟 8 位十六进制数字，也就是字符的编号</translation>
+    </message>
+    <message>
+        <source>The space %1 cannot stand here: use an ordinary space or a tab.</source>
+        <translation>这里不能用 %1 这种空格：请改用普通空格或 Tab</translation>
+    </message>
+    <message>
+        <source>An = sign is missing after the key.</source>
+        <translation>键名后面少了等号 =</translation>
+    </message>
+    <message>
+        <source>A value is missing after the = sign.</source>
+        <translation>等号 = 后面少了值</translation>
+    </message>
+    <message>
+        <source>“%1” cannot stand here: after a value or a [section] only a comment starting with # may follow on the same line.</source>
+        <translation>这里不能有“%1”：同一行在值或 [分区] 后面只能写以 # 开头的注释</translation>
+    </message>
+    <message>
+        <source>An entry is missing before this comma.</source>
+        <translation>这个逗号前面少了一项</translation>
+    </message>
+    <message>
+        <source>No comma may come just before the closing }.</source>
+        <translation>结束的 } 前面不能紧跟逗号</translation>
+    </message>
+    <message>
+        <source>A comma or ] is missing here: the entries of a list in [ ] are separated by commas.</source>
+        <translation>这里少了逗号或 ]：[ ] 列表里的各项要用逗号隔开</translation>
+    </message>
+    <message>
+        <source>A comma or } is missing here: the entries in { } are separated by commas.</source>
+        <translation>这里少了逗号或 }：{ } 里的各项要用逗号隔开</translation>
+    </message>
+    <message>
+        <source>This section name is not closed with ].</source>
+        <translation>这个分区名后面少了 ]</translation>
+    </message>
+    <message>
+        <source>Write [[ and ]] without spaces between the brackets.</source>
+        <translation>[[ 和 ]] 的两个括号之间不能有空格</translation>
+    </message>
+    <message>
+        <source>The file ends too early: a closing bracket or quote is missing.</source>
+        <translation>文件提前结束了：少了结束的括号或引号</translation>
+    </message>
+    <message>
+        <source>This is not valid TOML here.</source>
+        <translation>这里不符合 TOML 的写法</translation>
     </message>
 </context>
 <context>

@@ -436,7 +436,7 @@ key = "drink"
 label = "喝什么"
 )";
 
-// Unknown placeholder on line 2, column 10.
+// Unknown placeholder on line 2, column 11.
 const QByteArray kBrokenStyle = R"(name = "坏了"
 lines = ["{nothing}"]
 [[questions]]
@@ -482,7 +482,7 @@ TEST_F(StyleFolder, ListsTheUsableStylesAndReportsTheRefusedOnes) {
   const QRegularExpression position(QStringLiteral("^.*/styles/broken\\.toml:2:\\d+: .+$"));
   EXPECT_TRUE(position.match(QString::fromUtf8(result.err.split('\n').first())).hasMatch())
       << result.err.toStdString();
-  EXPECT_TRUE(result.err.contains("classic.toml:1:1: 'classic' is the id of a built-in style"))
+  EXPECT_TRUE(result.err.contains("classic.toml:1:1: The name classic belongs to a built-in style"))
       << result.err.toStdString();
 }
 
@@ -597,9 +597,23 @@ TEST_F(StyleFolder, ChecksAStyleFileAsTheFolderWouldReadIt) {
       EXPECT_TRUE(position.match(QString::fromUtf8(line)).hasMatch()) << line.toStdString();
     }
   }
+  // Ids are compared without case: the file first by name is the style, the other refused.
+  copy.addStyle("DINNER.toml", kDinnerStyle);
+  const Outcome listed = copy.run(args({"--list-styles"}));
+  EXPECT_TRUE(listed.out.contains("\nDINNER\t")) << listed.out.toStdString();
+  EXPECT_FALSE(listed.out.contains("\ndinner\t")) << listed.out.toStdString();
+  const Outcome shadowed =
+      copy.run({QStringLiteral("--check-style"), copy.stylePath("dinner.toml")});
+  EXPECT_EQ(shadowed.exitCode, 1);
+  EXPECT_EQ(shadowed.err, messagesOf("dinner.toml"));
+  EXPECT_TRUE(listed.err.contains(messagesOf("dinner.toml"))) << listed.err.toStdString();
+  EXPECT_TRUE(shadowed.err.contains("DINNER.toml in the same folder"))
+      << shadowed.err.toStdString();
+
   const Outcome missing = copy.run({QStringLiteral("--check-style"), copy.stylePath("none.toml")});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_TRUE(missing.err.endsWith("none.toml:1:1: no such file\n")) << missing.err.toStdString();
+  EXPECT_TRUE(missing.err.endsWith("none.toml:1:1: There is no such file.\n"))
+      << missing.err.toStdString();
 }
 
 TEST_F(StyleFolder, ThePictureNamesItsStyle) {

@@ -275,9 +275,10 @@ TEST_F(StyleChooserTest, FollowsTheStyleFolderWhileTheWindowRuns) {
 
   // Broken while chosen: it stays in force as it last read, and its message stands.
   writeStyle("周一.toml", QByteArray(kMondayStyle).replace("{day}", "{night}"));
-  QTRY_VERIFY(statusMessage().contains(QStringLiteral("unknown placeholder {night}")));
-  // The file by its name: its folder would push the reason out of the bar.
-  EXPECT_TRUE(statusMessage().startsWith(QStringLiteral("周一.toml:2:10: ")))
+  // In the window's language, the file by its name (its folder would push the reason out of the
+  // bar), at the placeholder.
+  QTRY_VERIFY(statusMessage().contains(QStringLiteral("未知的占位符 {night}")));
+  EXPECT_TRUE(statusMessage().startsWith(QStringLiteral("周一.toml:2:11: ")))
       << statusMessage().toStdString();
   EXPECT_EQ(window->currentStyle().id, QStringLiteral("周一"));
   EXPECT_EQ(form->answers().byKey.value(QStringLiteral("day")), QStringLiteral("今天"));
@@ -290,7 +291,7 @@ TEST_F(StyleChooserTest, FollowsTheStyleFolderWhileTheWindowRuns) {
 
   // A file with a built-in style's id is refused as it arrives.
   writeStyle("classic.toml", kMondayStyle);
-  QTRY_VERIFY(statusMessage().contains(QStringLiteral("is the id of a built-in style")));
+  QTRY_VERIFY(statusMessage().contains(QStringLiteral("是内置风格的名字")));
   EXPECT_EQ(menuIds().count(QStringLiteral("classic")), 1);
 
   // Removed while chosen: the classic style takes over.

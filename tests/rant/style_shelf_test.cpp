@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "rant/builtin_styles.h"
 #include "rant/style_shelf.h"
@@ -62,9 +63,9 @@ TEST(StyleShelf, BuiltinsFirstThenTheFolderByIdWithRefusedFilesSetAside) {
     const char* id;
     const char* message;
   } refusals[] = {
-      {"broken", "broken.toml:2:10: unknown placeholder {night}"},
-      {"classic", "classic.toml:1:1: 'classic' is the id of a built-in style"},
-      {"fifo", "fifo.toml:1:1: not a regular file"},
+      {"broken", "broken.toml:2:11: Unknown placeholder {night}"},
+      {"classic", "classic.toml:1:1: The name classic belongs to a built-in style"},
+      {"fifo", "fifo.toml:1:1: This is not a regular file."},
   };
   for (const auto& refusal : refusals) {
     const RefusedStyle* refused = shelf.findRefused(QString::fromUtf8(refusal.id));
@@ -90,7 +91,61 @@ TEST(StyleShelf, ATooLargeFileIsRefusedUnread) {
   writeFile(path, QByteArray(kMaxStyleFileBytes + 1, '#'));
   const StyleReading reading = readStyleFile(path);
   EXPECT_FALSE(reading.style);
-  EXPECT_EQ(reading.messages, QStringList{path + QStringLiteral(":1:1: the file is over 64 KiB")});
+  EXPECT_EQ(
+      reading.messages,
+      QStringList{path + QStringLiteral(":1:1: A style file may be at most 64 KiB, and this one is "
+                                        "larger.")});
+}
+
+// Ids are compared without case, as two file names differing only in case cannot both stand on
+// a Windows disk: the first by name is read, the second refused naming it; the folder and a
+// check of one file agree.
+TEST(StyleShelf, IdsDifferingOnlyInCaseCollide) {
+  const QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  for (const char* name :
+       {"Classic.toml", "mine.toml", "Mine.toml", "été.TOML", "ÉTÉ.toml", "other.Toml"}) {
+    writeFile(folder + QString::fromUtf8(name), kGoodStyle);
+  }
+
+  const StyleShelf shelf = readStyleShelf(folder);
+
+  QStringList expected;
+  for (const RantStyle& style : builtinStyles()) expected.append(style.id);
+  expected << QStringLiteral("Mine") << QStringLiteral("other") << QStringLiteral("ÉTÉ");
+  EXPECT_EQ(idsOf(shelf), expected);
+  ASSERT_NE(shelf.find(QStringLiteral("mINE")), nullptr);
+  EXPECT_EQ(shelf.find(QStringLiteral("mINE"))->id, QStringLiteral("Mine"));
+
+  const struct {
+    const char* file;
+    const char* message;
+  } refusals[] = {
+      {"Classic.toml",
+       ":1:1: The name classic belongs to a built-in style, capitals or not: give the file "
+       "another name."},
+      {"mine.toml",
+       ":1:1: Mine.toml in the same folder already has this name, capitals or not: give one of "
+       "the two files another name."},
+      {"été.TOML",
+       ":1:1: ÉTÉ.toml in the same folder already has this name, capitals or not: give one of "
+       "the two files another name."},
+  };
+  QStringList refusedIds;
+  for (const RefusedStyle& refused : shelf.refused) refusedIds.append(refused.id);
+  EXPECT_EQ(refusedIds, (QStringList{"Classic", "mine", "été"}));
+  for (const auto& refusal : refusals) {
+    const QString path = folder + QString::fromUtf8(refusal.file);
+    const QStringList messages{path + QString::fromUtf8(refusal.message)};
+    const auto refused =
+        std::find_if(shelf.refused.begin(), shelf.refused.end(),
+                     [&](const RefusedStyle& style) { return style.path == path; });
+    ASSERT_NE(refused, shelf.refused.end()) << refusal.file;
+    EXPECT_EQ(refused->messages, messages);
+    EXPECT_EQ(readFolderStyleFile(path).messages, messages) << refusal.file;
+  }
+  EXPECT_TRUE(readFolderStyleFile(folder + QStringLiteral("Mine.toml")).style);
+  EXPECT_TRUE(readFolderStyleFile(folder + QStringLiteral("other.Toml")).style);
 }
 
 }  // namespace

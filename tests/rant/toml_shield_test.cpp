@@ -2,6 +2,13 @@
 
 #include <QSet>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+// As the reader includes it.
+#define TOML_EXCEPTIONS 0
+#define TOML_ENABLE_FORMATTERS 0
+#include <toml++/toml.h>
 
 #include "rant/toml_shield.h"
 
@@ -66,6 +73,51 @@ TEST(TomlShield, RefusesTheStandInsOwnBlockAndKeepsTheRestOfPlaneFifteen) {
   EXPECT_FALSE(kept.clash);
   EXPECT_EQ(kept.text, beyond);
   EXPECT_EQ(unshieldFromToml(beyond).toStdString(), beyond);
+}
+
+// The blanks the shield skips to find a `[` at a line's start and what follows it are the
+// parser's own, for every character the parser can be asked about.
+TEST(TomlShield, BlanksAreTheParsersOwn) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (mishandledByToml(c)) continue;
+    ASSERT_EQ(isTomlHorizontalSpace(c), toml::impl::is_horizontal_whitespace(c))
+        << std::hex << static_cast<unsigned>(c);
+  }
+}
+
+TEST(TomlShield, StandsInForABracketThatOpensNoSectionAndGivesItBack) {
+  struct Case {
+    std::string text;
+    std::vector<unsigned> columns;  // of the brackets stood in for, on the text's last line
+  };
+  const std::vector<Case> cases = {
+      {"[&", {1}},
+      {"a = 1\n[[\t=", {1}},
+      {"a = 1\r\n \xE3\x80\x80[\n", {3}},
+      {"[ #", {1}},
+      {"[{", {1}},
+      // A name follows, or the parser refuses the line without reading a name.
+      {"[a]", {}},
+      {"[[ \"a\" ]]", {}},
+      {"[ 'a']", {}},
+      {"[-]", {}},
+      {"[]", {}},
+      {"[ [", {}},
+      {"[", {}},
+      // Not at a line's start.
+      {"a = [&", {}},
+      {"x[&", {}},
+  };
+  for (const Case& c : cases) {
+    const ShieldedToml shielded = shieldForToml(c.text);
+    ASSERT_FALSE(shielded.clash) << c.text;
+    std::vector<unsigned> columns;
+    for (const TextPosition& at : shielded.namelessTables) columns.push_back(at.column);
+    EXPECT_EQ(columns, c.columns) << c.text;
+    EXPECT_EQ(unshieldFromToml(shielded.text).toStdString(), c.text);
+  }
+  EXPECT_EQ(shieldForToml("\n\n  [&").namelessTables.front().line, 3u);
+  ASSERT_TRUE(shieldForToml(utf8Of(kTomlStandInLast)).clash);
 }
 
 }  // namespace
