@@ -347,7 +347,7 @@ StyleReading readStyle(QByteArrayView bytes, const QString& fileName) {
   if (!parsed) {
     const toml::parse_error& error = parsed.error();
     return refused(fileName, describeTomlError(error.description(), positionOf(error.source()),
-                                               source, shielded.namelessTables));
+                                               source, shielded));
   }
   Reader reader(source);
   RantStyle style = readModel(parsed.table(), reader);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "rant/toml_shield.h"
 
@@ -22,7 +23,8 @@ bool startsWith(std::string_view text, std::initializer_list<std::string_view> p
 
 // A character as a message shows it: itself, or its number when it cannot be seen.
 QString shown(char32_t c) {
-  if (c < 0x20 || c == 0x7F || isTomlHorizontalSpace(c)) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 ||
+      isTomlHorizontalSpace(c)) {
     return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
   }
   return QString::fromUcs4(&c, 1);
@@ -57,8 +59,7 @@ QString valueNotUnderstood() {
 }  // namespace
 
 StyleMessage describeTomlError(std::string_view description, TextPosition parsedAt,
-                               const StyleSource& source,
-                               const std::vector<TextPosition>& namelessTables) {
+                               const StyleSource& source, const ShieldedToml& shielded) {
   constexpr std::string_view lead = "Error while parsing ";
   std::string_view scope;
   std::string_view what = description;
@@ -74,12 +75,25 @@ StyleMessage describeTomlError(std::string_view description, TextPosition parsed
   const char32_t c = source.at(at);
   const bool lineEnds = c == U'\n' || c == U'\r' || c == 0;
 
-  const bool nameless = std::any_of(
-      namelessTables.begin(), namelessTables.end(),
-      [&](TextPosition bracket) { return bracket.line == at.line && bracket.column == at.column; });
-  if ((nameless && startsWith(what, {"expected keys, tables"})) ||
+  const auto standsIn = [&](const std::vector<TextPosition>& positions) {
+    return std::any_of(positions.begin(), positions.end(), [&](TextPosition standIn) {
+      return standIn.line == at.line && standIn.column == at.column;
+    });
+  };
+  if ((standsIn(shielded.namelessTables) && startsWith(what, {"expected keys, tables"})) ||
       startsWith(what, {"tables with blank bare keys"})) {
     return {at, sectionNameMissing()};
+  }
+  if (standsIn(shielded.strayBraces)) {
+    if (startsWith(what, {"expected key or closing '}'"})) {
+      return {at, Text::tr("No comma may come just before the closing }.")};
+    }
+    if (scope == "value") return {at, Text::tr("A list in [ ] ends with ], not }.")};
+  }
+  if (c == 0x85 || c == 0x2028 || c == 0x2029) {
+    return {at, Text::tr("The line separator %1 cannot stand here: end lines with an ordinary "
+                         "line break.")
+                    .arg(shown(c))};
   }
   if (startsWith(what, {"cannot redefine existing"})) {
     // The parser stands at the value or the section's bracket; the key is what is given twice.

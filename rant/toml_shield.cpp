@@ -17,29 +17,40 @@ struct Range {
 constexpr std::array<Range, 4> kMishandled = {Range{0xA1, 0x499}, Range{0x2C5E, 0x2FFF},
                                               Range{0x3001, 0x3057}, Range{0xFB26, 0xFEFE}};
 
-constexpr char32_t standInCount() {
+constexpr char32_t rangesSize() {
   char32_t count = 0;
   for (const Range& range : kMishandled) count += range.last - range.first + 1;
   return count;
 }
 
-// One past the mishandled characters' stand-ins: the stand-in of a `[` that opens no table.
-constexpr char32_t kBracketStandIn = kTomlStandInFirst + standInCount();
-static_assert(kBracketStandIn == kTomlStandInLast);
+// After the mishandled characters' stand-ins, those of single characters: a `[` that opens no
+// table and a `}` that closes nothing, where they stand; the line separators the parser counts
+// as whitespace but never skips, wherever they stand.
+constexpr std::array<char32_t, 5> kSingles = {U'[', U'}', 0x85, 0x2028, 0x2029};
+constexpr char32_t kSinglesFirst = kTomlStandInFirst + rangesSize();
+static_assert(kSinglesFirst + kSingles.size() - 1 == kTomlStandInLast);
 
-// The stand-in of `c`, or `c` itself when the parser handles it.
+constexpr char32_t standInOfSingle(char32_t c) {
+  for (std::size_t i = 0; i < kSingles.size(); ++i) {
+    if (kSingles[i] == c) return kSinglesFirst + static_cast<char32_t>(i);
+  }
+  return c;
+}
+
+// The stand-in of `c` wherever it stands, or `c` itself when the parser handles it.
 char32_t shielded(char32_t c) {
   char32_t offset = 0;
   for (const Range& range : kMishandled) {
     if (c >= range.first && c <= range.last) return kTomlStandInFirst + offset + (c - range.first);
     offset += range.last - range.first + 1;
   }
+  if (c == 0x85 || c == 0x2028 || c == 0x2029) return standInOfSingle(c);
   return c;
 }
 
 char32_t unshielded(char32_t c) {
-  if (c == kBracketStandIn) return U'[';
-  if (c < kTomlStandInFirst || c >= kBracketStandIn) return c;
+  if (c < kTomlStandInFirst || c > kTomlStandInLast) return c;
+  if (c >= kSinglesFirst) return kSingles[c - kSinglesFirst];
   char32_t offset = c - kTomlStandInFirst;
   for (const Range& range : kMishandled) {
     const char32_t size = range.last - range.first + 1;
@@ -126,15 +137,20 @@ ShieldedToml shieldForToml(std::string_view utf8) {
 
   result.text.reserve(utf8.size() + utf8.size() / 2);
   bool lineStart = true;
+  char32_t lastMark = U'\n';  // the last character that is not a blank within a line
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char32_t c = text[at];
     if (lineStart && c == U'[' && opensNamelessTable(text, at)) {
-      appendUtf8(result.text, kBracketStandIn);
+      appendUtf8(result.text, standInOfSingle(c));
       result.namelessTables.push_back(positions[at]);
+    } else if (c == U'}' && (lastMark == U'[' || lastMark == U',' || lastMark == U'\n')) {
+      appendUtf8(result.text, standInOfSingle(c));
+      result.strayBraces.push_back(positions[at]);
     } else {
       appendUtf8(result.text, shielded(c));
     }
     lineStart = c == U'\n' || (lineStart && isTomlHorizontalSpace(c));
+    if (!isTomlHorizontalSpace(c)) lastMark = c;
   }
   return result;
 }

@@ -18,19 +18,22 @@ namespace vornaxel {
 // character of Supplementary Private Use Area-A: equally not whitespace, not ASCII and one code
 // point, so positions, errors and values are the same; what the parser gives back is unshielded.
 //
-// The same parser reads a table header's name without checking that one starts there: `[&`
-// fails an assertion (an abort) in a build without NDEBUG, and with NDEBUG the check is an
-// assumption the optimiser may build on (clang's __builtin_assume), so defining its assert
-// macro away would trade the abort for undefined behaviour. A `[` that starts a line (after
-// blanks) and is not followed by a name (a letter, digit, `_`, `-`, a quote or `]`, after a
-// second `[` and blanks) therefore stands as a stand-in too: as a line's start the parser
-// refuses it as a character it does not expect there, inside a string it comes back as `[`, and
-// in a list spread over lines, where it would open a list in the list, no style could use it.
+// The same parser starts reading a table header's name or an array's next value without
+// checking that one can start there: `[&` at a line's start and `a = [}` fail its assertions (an
+// abort) in a build without NDEBUG, and with NDEBUG those checks are assumptions the optimiser
+// may build on (clang's __builtin_assume), so defining its assert macro away would trade the
+// abort for undefined behaviour. So these stand as stand-ins too, where the parser could meet
+// them there: a `[` that starts a line (after blanks) and is not followed by a name (a letter,
+// digit, `_`, `-`, a quote or `]`, after a second `[` and blanks); a `}` that follows `[`, `,` or
+// a line break (blanks aside), which no inline table's closing brace does; and U+0085, U+2028
+// and U+2029, which the parser counts as whitespace but never skips. Each then is a character
+// the parser refuses as unexpected, except inside a string, where it comes back as written.
 
 struct ShieldedToml {
   std::string text;                          // valid UTF-8 when `clash` is none
   std::optional<TextPosition> clash;         // a character of the stand-ins' own block
   std::vector<TextPosition> namelessTables;  // each `[` that stands as its stand-in
+  std::vector<TextPosition> strayBraces;     // each `}` that stands as its stand-in
 };
 
 // `utf8` must be valid UTF-8.
@@ -41,7 +44,7 @@ QString unshieldFromToml(std::string_view utf8);
 
 // The first and last code point of the block the stand-ins take.
 inline constexpr char32_t kTomlStandInFirst = 0xF0000;
-inline constexpr char32_t kTomlStandInLast = 0xF0BCB;
+inline constexpr char32_t kTomlStandInLast = 0xF0BCF;
 
 // The characters the parser's whitespace table counts as blanks within a line: space, tab and
 // Unicode's other spaces (between a file's parts it then accepts only space and tab).

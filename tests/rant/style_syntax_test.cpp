@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"my.toml:1:9: This is not UTF-8 text: save the file in the UTF-8 encoding."}},
         BrokenCase{"CharacterOfTheStandInBlock",
                    "name = \"\xF3\xB0\x80\x80\"\n" + kGood.substr(11),
-                   {"my.toml:1:9: Characters from U+F0000 to U+F0BCB (private use) cannot stand "
+                   {"my.toml:1:9: Characters from U+F0000 to U+F0BCF (private use) cannot stand "
                     "in a style file."}},
         BrokenCase{"UnclosedString",
                    "name = \"咆哮\nlines = [\"{a}\"]\n",
@@ -88,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EntryMissingBeforeAComma",
                    "lines = [\"a\", , \"b\"]\n",
                    {"my.toml:1:15: An entry is missing before this comma."}},
+        BrokenCase{"NoEntryBeforeTheClosingBrace",
+                   "questions = [{ key = \"a\", }]\n",
+                   {"my.toml:1:27: No comma may come just before the closing }."}},
+        BrokenCase{"LineSeparator",
+                   "name = \"n\"\xE2\x80\xA8\n",
+                   {"my.toml:1:11: The line separator U+2028 cannot stand here: end lines with an "
+                    "ordinary line break."}},
         BrokenCase{
             "ListNeverClosed",
             "lines = [\"a\",\n",
@@ -119,20 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
                    kGood + "[ ]\n",
                    {"my.toml:6:3: A section name must follow [, as in [gender] or "
                     "[[questions]]."}},
+        // And on these: a list's next entry where none can start.
+        BrokenCase{"ListClosedWithABrace",
+                   "lines = [\"a\", }\n",
+                   {"my.toml:1:15: A list in [ ] ends with ], not }."}},
+        BrokenCase{"ListStartingWithALineSeparator",
+                   "lines = [\xC2\x85\"a\"]\n",
+                   {"my.toml:1:10: The line separator U+0085 cannot stand here: end lines with an "
+                    "ordinary line break."}},
         BrokenCase{"ListOfListsOverLines",
                    "name = \"n\"\nlines = [\n  [{ a = 1 }],\n]\n",
                    {"my.toml:3:3: This value is not understood: text goes in quotes, as in name = "
                     "\"我的风格\"."}}));
 
-// A `[` that opens no section is a mistake only where a section could start; in a text it is
-// kept as written.
-TEST(StyleFileNotToml, KeepsABracketStartingALineOfText) {
-  const StyleReading reading =
-      read("name = \"n\"\ndescription = \"\"\"\n[&\n  [[ #\n\"\"\"\nlines = ['''\n[{a}''']\n" +
-           kQuestion);
+// What the parser is kept from where it would fail its assertions is a mistake only where it
+// would be read so; in a text it is kept as written.
+TEST(StyleFileNotToml, KeepsWhatIsStoodInForInText) {
+  const StyleReading reading = read(
+      "name = \"n\"\ndescription = \"\"\"\n[&\n  [[ #\n}[}\xE2\x80\xA9\"\"\"\n"
+      "lines = ['''\n[{a},}}''']\n" +
+      kQuestion);
   ASSERT_TRUE(reading.style) << utf8(reading.messages).front();
-  EXPECT_EQ(reading.style->description, "[&\n  [[ #\n");
+  EXPECT_EQ(reading.style->description.toStdString(), "[&\n  [[ #\n}[}\xE2\x80\xA9");
   EXPECT_EQ(reading.style->lines.front().front().text, "[");
+  EXPECT_EQ(reading.style->lines.front().back().text, ",}");
 }
 
 }  // namespace

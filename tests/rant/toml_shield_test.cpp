@@ -41,6 +41,9 @@ char32_t onlyCodePoint(const std::string& utf8) {
              : 0;
 }
 
+// The line separators the parser counts as whitespace but never skips.
+bool unskippedByToml(char32_t c) { return c == 0x85 || c == 0x2028 || c == 0x2029; }
+
 TEST(TomlShield, EveryMishandledCharacterHasItsOwnStandInAndComesBack) {
   QSet<char32_t> standIns;
   int mishandled = 0;
@@ -48,7 +51,7 @@ TEST(TomlShield, EveryMishandledCharacterHasItsOwnStandInAndComesBack) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
     const ShieldedToml shielded = shieldForToml(utf8Of(c));
     ASSERT_FALSE(shielded.clash);
-    if (mishandledByToml(c)) {
+    if (mishandledByToml(c) || unskippedByToml(c)) {
       const char32_t standIn = onlyCodePoint(shielded.text);
       ++mishandled;
       EXPECT_GE(standIn, kTomlStandInFirst) << std::hex << static_cast<unsigned>(c);
@@ -118,6 +121,30 @@ TEST(TomlShield, StandsInForABracketThatOpensNoSectionAndGivesItBack) {
   }
   EXPECT_EQ(shieldForToml("\n\n  [&").namelessTables.front().line, 3u);
   ASSERT_TRUE(shieldForToml(utf8Of(kTomlStandInLast)).clash);
+}
+
+TEST(TomlShield, StandsInForABraceThatClosesNothingAndGivesItBack) {
+  struct Case {
+    std::string text;
+    std::vector<unsigned> columns;  // of the braces stood in for, on the text's last line
+  };
+  const std::vector<Case> cases = {
+      {"a = [}", {6}},
+      {"a = [ 1,\t}", {10}},
+      {"a = [ # }\n  }", {3}},
+      {"}", {1}},
+      // Inline tables' own closing braces.
+      {"a = {}", {}},
+      {"a = [{ b = [] }, { c = \"}\" }]", {}},
+  };
+  for (const Case& c : cases) {
+    const ShieldedToml shielded = shieldForToml(c.text);
+    ASSERT_FALSE(shielded.clash) << c.text;
+    std::vector<unsigned> columns;
+    for (const TextPosition& at : shielded.strayBraces) columns.push_back(at.column);
+    EXPECT_EQ(columns, c.columns) << c.text;
+    EXPECT_EQ(unshieldFromToml(shielded.text).toStdString(), c.text);
+  }
 }
 
 }  // namespace
