@@ -86,13 +86,14 @@ StyleMessage describeTomlError(std::string_view description, TextPosition parsed
   }
   if (standsIn(shielded.strayBraces)) {
     if (startsWith(what, {"expected key or closing '}'"})) {
-      return {at, Text::tr("No comma may come just before the closing }.")};
+      return {at, StyleSyntaxText::tr("No comma may come just before the closing }.")};
     }
-    if (scope == "value") return {at, Text::tr("A list in [ ] ends with ], not }.")};
+    if (scope == "value") return {at, StyleSyntaxText::tr("A list in [ ] ends with ], not }.")};
   }
   if (c == 0x85 || c == 0x2028 || c == 0x2029) {
-    return {at, Text::tr("The line separator %1 cannot stand here: end lines with an ordinary "
-                         "line break.")
+    return {at, StyleSyntaxText::tr(
+                    "The line separator %1 cannot stand here: end lines with an ordinary "
+                    "line break.")
                     .arg(shown(c))};
   }
   if (startsWith(what, {"cannot redefine existing"})) {

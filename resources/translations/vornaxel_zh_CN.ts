@@ -838,6 +838,14 @@ qzv.rar）中的一个值。命令行上的文字为 UTF-8，文件中保存的�
         <source>This is not valid TOML here.</source>
         <translation>这里不符合 TOML 的写法</translation>
     </message>
+    <message>
+        <source>A list in [ ] ends with ], not }.</source>
+        <translation>[ ] 列表要用 ] 结束，不是 }</translation>
+    </message>
+    <message>
+        <source>The line separator %1 cannot stand here: end lines with an ordinary line break.</source>
+        <translation>这里不能有行分隔符 %1：请用普通的换行</translation>
+    </message>
 </context>
 <context>
     <name>vornaxel::WindowAccessibility</name>
