@@ -345,11 +345,11 @@ TEST_F(DownloadFileTest, OversizedAnswersAreAbortedAtOnce) {
 
 // Answers that never end, never progress, or are not the whole file as it is: each fails
 // whatever it sends, keeps the old file byte for byte and leaves no temporary file, and the
-// memory it costs stays within the cap and a generous margin. Endless headers and interim
-// answers run until the time limit, the build's own, since nothing in them is wrong until then.
+// memory it costs stays within the cap and a generous margin.
 TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
   constexpr long long kMarginKiB = 64 * 1024;
-  const DownloadLimits patient = DownloadLimits::fromBuild(kTestCap);
+  // Patient limits, so that only the answer's own faults end these downloads early.
+  const DownloadLimits patient{5000, 20000, 0, kTestCap};
   const struct {
     const char* path;
     Failure reason;
@@ -366,9 +366,6 @@ TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
       {"_/bad-chunk-size/%20", Failure::BadAnswer},
       {"_/no-last-chunk", Failure::BadAnswer},
       {"_/cut/10000", Failure::CutShort},
-      // Last: Qt goes on reading these after the download has ended, until the site goes.
-      {"_/endless-headers", Failure::TimeLimit},
-      {"_/continue-flood", Failure::TimeLimit},
   };
   for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
@@ -384,6 +381,23 @@ TEST_F(DownloadFileTest, MisbehavingAnswersFailWithBoundedMemory) {
     const long long peak = procStatusKiB("VmHWM:");
     ASSERT_GT(before, 0);
     EXPECT_LT(peak - before, kTestCap / 1024 + kMarginKiB);
+    EXPECT_EQ(targetBytes(), std::optional<QByteArray>(oldBytes));
+    EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
+  }
+}
+
+// A head without end (header lines, or interim answers) ends at the time limit with the old file
+// kept. Qt reads such a head without looking up until the site stops sending, so its memory is
+// not bounded here (see the README); each row has a site of its own, whose end stops it.
+TEST_F(DownloadFileTest, HeadWithoutEndEndsAtTheTimeLimit) {
+  for (const char* path : {"_/endless-headers", "_/continue-flood"}) {
+    SCOPED_TRACE(path);
+    TestSite flooding;
+    const QByteArray oldBytes("old picture, byte for byte");
+    ASSERT_NO_FATAL_FAILURE(putOldTarget(oldBytes));
+    const DownloadResult result =
+        downloadNow(flooding.url(QString::fromLatin1(path)), target(), kTestLimits);
+    EXPECT_EQ(result.reason, Failure::TimeLimit) << describeDownloadResult(result).toStdString();
     EXPECT_EQ(targetBytes(), std::optional<QByteArray>(oldBytes));
     EXPECT_EQ(targetFolder(), QStringList{"target.gif"});
   }
