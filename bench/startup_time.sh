@@ -7,6 +7,13 @@
 # and the banners cost. The one-label window stays as a second reference.
 #
 #   bench/startup_time.sh [BUILD_DIR] [ROUNDS]    (31 rounds unless told)
+#   bench/startup_time.sh --instructions [BUILD_DIR]
+#
+# With --instructions, the program and the plain form each run once under valgrind's callgrind
+# and end right after their first frame (VORNAXEL_EXIT_AFTER_FIRST_FRAME): prints the
+# instructions their GUI thread ran up to it, in total and by stage (matching and loading
+# fonts, parsing rant styles, working out the window's shape, the rest). A stage's count is
+# the inclusive cost of the functions that enter it; the GUI thread is callgrind's thread 1.
 #
 # With VORNAXEL_PRINT_FIRST_PAINT set, both programs print "first-paint <ns>" (CLOCK_MONOTONIC)
 # when the window itself is first painted, before its child controls, and "first-frame <ns>"
@@ -18,6 +25,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+measure=time
+if [ "${1:-}" = --instructions ]; then
+  measure=instructions
+  shift
+fi
 build_dir="${1:-build-bench}"
 runs="${2:-31}"
 
@@ -53,6 +65,56 @@ export QT_QPA_PLATFORM=xcb
 
 # The program writes its settings file beside itself: run a copy in a scratch folder.
 cp "$build_dir/app/vornaxel" "$build_dir/app/libvornaxel-network.so" "$scratch/"
+
+if [ "$measure" = instructions ]; then
+  python3 - "$scratch" "$scratch/vornaxel" "$build_dir/bench/plain_form/vornaxel_plain_form" <<'PY'
+import os, re, subprocess, sys
+
+scratch = sys.argv[1]
+programs = {"vornaxel": sys.argv[2], "plain form": sys.argv[3]}
+# Functions that enter each stage; none of them calls another stage's.
+stages = {
+    "font matching": [r"QFontDatabasePrivate::load\(QFontPrivate const\*, int\)",
+                      r"QFontEngineMulti::ensureEngineAt\(int\)",
+                      r"QFontEngineMulti::ensureFallbackFamiliesQueried\(\)"],
+    "style parsing": [r"vornaxel::readStyle\("],
+    "shape region": [r"vornaxel::regionOfMask\(", r"vornaxel::cornerSafeRepeatArea\("],
+}
+
+def gui_thread_costs(name, program):
+    out = os.path.join(scratch, "callgrind." + name.replace(" ", "_"))
+    env = dict(os.environ, VORNAXEL_PRINT_FIRST_PAINT="1", VORNAXEL_EXIT_AFTER_FIRST_FRAME="1")
+    subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                    "--callgrind-out-file=" + out, program], env=env, check=True, timeout=600,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    thread1 = out + "-01"
+    with open(thread1) as profile:
+        total = next(int(line.split()[1]) for line in profile
+                     if line.startswith(("summary:", "totals:")))
+    annotated = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100",
+                                thread1], capture_output=True, text=True, check=True).stdout
+    inclusive = {}
+    for line in annotated.splitlines():
+        match = re.match(r"\s*([\d,]+) \([^)]*\)\s+(?:\S*:)?(.+?)(?: \[[^]]*\])?$", line)
+        if match:
+            inclusive[match.group(2)] = int(match.group(1).replace(",", ""))
+    by_stage = {}
+    for stage, entries in stages.items():
+        by_stage[stage] = sum(cost for function, cost in inclusive.items()
+                              if any(re.match(entry, function) for entry in entries))
+    by_stage["the rest"] = total - sum(by_stage.values())
+    return total, by_stage
+
+results = {name: gui_thread_costs(name, program) for name, program in programs.items()}
+for name, (total, by_stage) in results.items():
+    print(f"{name:12s} GUI-thread instructions to the first frame: {total / 1e6:8.1f} M")
+    for stage, cost in by_stage.items():
+        print(f"{'':12s}   {stage:14s} {cost / 1e6:8.1f} M")
+program, plain = results["vornaxel"][0], results["plain form"][0]
+print(f"ratio vornaxel / plain form: {program / plain:.2f} ({(program - plain) / 1e6:+.1f} M)")
+PY
+  exit 0
+fi
 
 python3 - "$runs" "$scratch/vornaxel" "$build_dir/bench/plain_form/vornaxel_plain_form" \
   "$build_dir/bench/bare_window/vornaxel_bare_window" <<'PY'
