@@ -58,7 +58,7 @@ RantWindow::RantWindow(QWidget* parent)
   installChineseTexts(*QCoreApplication::instance());
   setObjectName(QStringLiteral("rantWindow"));
   setWindowTitle(QString::fromUtf8(kProgramTitle));
-  setFont(controlFont(QStringLiteral("MS Sans Serif"), -11));
+  setFont(installedControlFont(QStringLiteral("MS Sans Serif"), -11));
   client_ = new QWidget(this);
   const WindowSkin skin = createWindowSkin(this);
   skinList_ = skin.list;

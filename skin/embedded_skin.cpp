@@ -3,6 +3,7 @@
 #include <future>
 #include <utility>
 
+#include "skin/installed_fonts.h"
 #include "skin/skin_container.h"
 #include "skin/skin_error.h"
 #include "skin/skin_list.h"
@@ -28,7 +29,10 @@ void startLoadingEmbeddedSkin() {
   const QByteArrayView container = embeddedSkinContainer();
   if (container.isEmpty() || pendingLoad().valid()) return;
   pendingLoad() = std::async(std::launch::async, [] {
-    return loadSkinData(embeddedCompressedImage(), embeddedSkinImageSize());
+    SkinData skin = loadSkinData(embeddedCompressedImage(), embeddedSkinImageSize());
+    // Mapped to installed families before the window asks for them.
+    settleFamiliesSoon(fontFamiliesOf(skin));
+    return skin;
   });
 }
 
