@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <optional>
 
 #include "app/after_frame.h"
@@ -49,6 +50,11 @@ int main(int argc, char** argv) {
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   }
+  // A portable copy keeps its rant styles in styles/ beside the program, where Qt would also
+  // look for widget style plugins as the application starts, opening every file there. Listed
+  // now, before the program's folder counts as a plugin folder, Qt's styles come from its own
+  // plugin folders only.
+  QStyleFactory::keys();
   std::optional<vornaxel::PlatformStartGuard> platformGuard(std::in_place);
   vornaxel::GuardedApplication app(argc, argv);
   platformGuard.reset();
