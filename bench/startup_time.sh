@@ -11,9 +11,10 @@
 #
 # With --instructions, the program and the plain form each run once under valgrind's callgrind
 # and end right after their first frame (VORNAXEL_EXIT_AFTER_FIRST_FRAME): prints the
-# instructions their GUI thread ran up to it, in total and by stage (matching and loading
-# fonts, parsing rant styles, working out the window's shape, the rest). A stage's count is
-# the inclusive cost of the functions that enter it; the GUI thread is callgrind's thread 1.
+# instructions their GUI thread ran up to it, in total and by stage (reading the machine's
+# font list, matching and loading fonts, parsing rant styles, working out the window's shape,
+# the rest). A stage's count is the inclusive cost of the functions that enter it; the GUI
+# thread is callgrind's thread 1.
 #
 # With VORNAXEL_PRINT_FIRST_PAINT set, both programs print "first-paint <ns>" (CLOCK_MONOTONIC)
 # when the window itself is first painted, before its child controls, and "first-frame <ns>"
@@ -29,6 +30,7 @@ measure=time
 if [ "${1:-}" = --instructions ]; then
   measure=instructions
   shift
+  command -v valgrind >/dev/null || { echo "--instructions needs valgrind" >&2; exit 1; }
 fi
 build_dir="${1:-build-bench}"
 runs="${2:-31}"
@@ -72,14 +74,23 @@ import os, re, subprocess, sys
 
 scratch = sys.argv[1]
 programs = {"vornaxel": sys.argv[2], "plain form": sys.argv[3]}
-# Functions that enter each stage; none of them calls another stage's.
+# The functions that enter each stage. Reading the machine's font list is counted apart: the
+# plain form reads it while matching its first font, the program beforehand.
+font_list = "QFontDatabasePrivate::ensureFontDatabase()"
 stages = {
-    "font matching": [r"QFontDatabasePrivate::load\(QFontPrivate const\*, int\)",
-                      r"QFontEngineMulti::ensureEngineAt\(int\)",
-                      r"QFontEngineMulti::ensureFallbackFamiliesQueried\(\)"],
-    "style parsing": [r"vornaxel::readStyle\("],
-    "shape region": [r"vornaxel::regionOfMask\(", r"vornaxel::cornerSafeRepeatArea\("],
+    "font matching": ["QFontDatabasePrivate::load(QFontPrivate const*, int)",
+                      "QFontEngineMulti::ensureEngineAt(int)",
+                      "QFontEngineMulti::ensureFallbackFamiliesQueried()"],
+    "style parsing": ["vornaxel::readStyle(QByteArrayView, QString const&)"],
+    "shape region": ["vornaxel::regionOfMask(QImage const&)",
+                     "vornaxel::cornerSafeRepeatArea(QImage const&, QRect const&)"],
 }
+entry = re.compile(r"\s*([\d,]+) \([^)]*\)\s+(<|\*)?\s*[^:\s]*:(.+?)(?: \(\d+x\))?"
+                   r" \[[^]]*\]$")
+
+def annotated(profile, *options):
+    return subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", *options,
+                           profile], capture_output=True, text=True, check=True).stdout
 
 def gui_thread_costs(name, program):
     out = os.path.join(scratch, "callgrind." + name.replace(" ", "_"))
@@ -91,17 +102,29 @@ def gui_thread_costs(name, program):
     with open(thread1) as profile:
         total = next(int(line.split()[1]) for line in profile
                      if line.startswith(("summary:", "totals:")))
-    annotated = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100",
-                                thread1], capture_output=True, text=True, check=True).stdout
     inclusive = {}
-    for line in annotated.splitlines():
-        match = re.match(r"\s*([\d,]+) \([^)]*\)\s+(?:\S*:)?(.+?)(?: \[[^]]*\])?$", line)
+    for line in annotated(thread1).splitlines():
+        match = entry.match(line)
         if match:
-            inclusive[match.group(2)] = int(match.group(1).replace(",", ""))
-    by_stage = {}
+            inclusive[match.group(3)] = int(match.group(1).replace(",", ""))
+    # What reading the font list cost inside the font matching rather than before it.
+    nested = 0
+    callers = []
+    for line in annotated(thread1, "--tree=caller").splitlines():
+        match = entry.match(line)
+        if not match:
+            callers = []
+        elif match.group(2) == "<":
+            callers.append((match.group(3), int(match.group(1).replace(",", ""))))
+        elif match.group(2) == "*":
+            if match.group(3) == font_list:
+                nested = sum(cost for caller, cost in callers
+                             if not caller.startswith("QFontDatabase::families"))
+            callers = []
+    by_stage = {"font list": inclusive.get(font_list, 0)}
     for stage, entries in stages.items():
-        by_stage[stage] = sum(cost for function, cost in inclusive.items()
-                              if any(re.match(entry, function) for entry in entries))
+        by_stage[stage] = sum(inclusive.get(function, 0) for function in entries)
+    by_stage["font matching"] -= nested
     by_stage["the rest"] = total - sum(by_stage.values())
     return total, by_stage
 
