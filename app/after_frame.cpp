@@ -17,11 +17,19 @@ class AfterFrame : public QObject {
   AfterFrame(QWidget* window, std::function<void()> step, std::chrono::milliseconds latest)
       : QObject(window), step_(std::move(step)) {
     window->installEventFilter(this);
-    QTimer::singleShot(latest, this, &AfterFrame::run);
+    latest_.setSingleShot(true);
+    latest_.setInterval(latest);
+    connect(&latest_, &QTimer::timeout, this, &AfterFrame::run);
+    latest_.start();
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Asked for before the window shows, the step waits for the frame that showing brings: the
+    // limit counts from the showing, not from the window's making.
+    if (event->type() == QEvent::Show && watched == parent() && latest_.isActive()) {
+      latest_.start();
+    }
     if (event->type() == QEvent::Paint && watched == parent()) {
       watched->removeEventFilter(this);
       // Queued twice, so that whatever else waits for this frame goes first.
@@ -44,6 +52,7 @@ class AfterFrame : public QObject {
   }
 
   std::function<void()> step_;
+  QTimer latest_;
 };
 
 }  // namespace

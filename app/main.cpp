@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <optional>
 
 #include "app/after_frame.h"
@@ -15,6 +16,8 @@
 #include "common/image_of_format.h"
 #include "promo/banner_picture.h"
 #include "skin/embedded_skin.h"
+#include "skin/installed_fonts.h"
+#include "skin/widgets/control_font.h"
 #include "vornaxel/config.h"
 
 namespace {
@@ -36,21 +39,30 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exitCode = vornaxel::runCommandLine(argc, argv)) {
     return *exitCode;
   }
+  // The window's own font names, in the order it asks for them, then the skin's are mapped to
+  // the machine's families on a thread of their own, started once Qt's font list is read.
+  vornaxel::settleFamiliesSoon(vornaxel::storedControlFamilies());
+  // The skin loads on a thread of its own while Qt starts and reads the system's fonts, which
+  // the window's first text needs anyway; the window then takes the loaded skin.
+  vornaxel::startLoadingEmbeddedSkin();
   // Shaped, self-positioned windows need X11; a Wayland desktop that also offers it runs us there.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   }
+  // A portable copy keeps its rant styles in styles/ beside the program, where Qt would also
+  // look for widget style plugins as the application starts, opening every file there. Listed
+  // now, before the program's folder counts as a plugin folder, Qt's styles come from its own
+  // plugin folders only.
+  QStyleFactory::keys();
   std::optional<vornaxel::PlatformStartGuard> platformGuard(std::in_place);
   vornaxel::GuardedApplication app(argc, argv);
   platformGuard.reset();
   app.setApplicationName(QStringLiteral("vornaxel"));
   app.setDesktopFileName(QString::fromUtf8(vornaxel::config::kApplicationId.data(),
                                            vornaxel::config::kApplicationId.size()));
-  // The skin loads on a thread of its own while this one reads the system's fonts, which the
-  // window's first text needs anyway; the window then takes the loaded skin.
-  vornaxel::startLoadingEmbeddedSkin();
   QFontDatabase::families();
+  vornaxel::startSettlingFamilies();
   vornaxel::loadQtChineseTexts(app);
 
   auto* window = new vornaxel::RantWindow;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <optional>
 
 #include "app/after_frame.h"
 #include "app/answer_input.h"
@@ -60,7 +61,7 @@ RantWindow::RantWindow(QWidget* parent)
   installChineseTexts(*QCoreApplication::instance());
   setObjectName(QStringLiteral("rantWindow"));
   setWindowTitle(QString::fromUtf8(kProgramTitle));
-  setFont(controlFont(QStringLiteral("MS Sans Serif"), -11));
+  setFont(installedControlFont(QStringLiteral("MS Sans Serif"), -11));
   client_ = new QWidget(this);
   const WindowSkin skin = createWindowSkin(this);
   skinList_ = skin.list;
@@ -80,6 +81,8 @@ RantWindow::RantWindow(QWidget* parent)
   showContactDetails();
   buildRantMenu();
   buildStyleChooser();
+  // The first frame shows one style: the others and the style folder are read after it.
+  runAfterNextFrame(this, [this] { runGuarded(this, [this] { readStyles(); }); });
   setTabOrder();
   ui->openFolderButton->setFocus();
   describeControls(*ui);
@@ -183,6 +186,9 @@ void RantWindow::buildStyleChooser() {
           [this] { runGuarded(this, [this] { openFolderInFileManager(styleWatch_->folder()); }); });
   connect(styleWatch_, &StyleFolderWatch::shelfChanged, this,
           [this] { runGuarded(this, [this] { takeUpStyleShelf(); }); });
+  // Opened before the styles were read, the menu lists them all the same.
+  connect(chooser_->menu(), &QMenu::aboutToShow, this,
+          [this] { runGuarded(this, [this] { readStyles(); }); });
   listStyles();
   showStyle(style_);
 }
@@ -190,26 +196,44 @@ void RantWindow::buildStyleChooser() {
 QMenu* RantWindow::styleMenu() const { return chooser_->menu(); }
 
 void RantWindow::listStyles() {
-  chooser_->setShelf(styleWatch_->shelf(), !styleDataFolder_.isEmpty());
+  if (styleWatch_->hasRead()) chooser_->setShelf(styleWatch_->shelf(), !styleDataFolder_.isEmpty());
   chooser_->showCurrent(style_);
 }
 
 void RantWindow::keepStylesIn(const QString& dataFolder) {
   styleDataFolder_ = dataFolder;
-  styleWatch_->watch(styleFolderIn(dataFolder));
+  const bool read = styleWatch_->hasRead();
+  styleWatch_->setFolder(styleFolderIn(dataFolder));
+  chosenAtStart_ = readChosenStyle(dataFolder);
+  if (read) {
+    takeUpReadStyles();
+  } else if (const std::optional<RantStyle> chosen = styleWatch_->readAlone(chosenAtStart_);
+             chosen && chosen->id != style_.id) {
+    showStyle(*chosen);
+  }
+}
+
+void RantWindow::readStyles() {
+  if (styleWatch_->hasRead()) return;
+  styleWatch_->readAndWatch();
+  takeUpReadStyles();
+}
+
+void RantWindow::takeUpReadStyles() {
   listStyles();
-  const QString chosen = readChosenStyle(dataFolder);
+  const QString& chosen = chosenAtStart_;
   // A chosen style whose file cannot be read now is waited for: its message stands until the
   // file is mended or another style is chosen.
   awaitedStyle_ = styleWatch_->shelf().findRefused(chosen) != nullptr ? chosen : QString();
   showStyleProblems(true);
   if (const RantStyle* style = styleWatch_->shelf().find(chosen);
-      style != nullptr && style->id != style_.id) {
+      style != nullptr && *style != style_) {
     showStyle(*style);
   }
 }
 
 bool RantWindow::chooseStyle(const QString& id) {
+  readStyles();
   const RantStyle* style = styleWatch_->shelf().find(id);
   if (style == nullptr) return false;
   awaitedStyle_.clear();

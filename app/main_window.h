@@ -51,7 +51,8 @@ class RantWindow : public QWidget {
 
   // Where the styles come from besides the built-in ones and where the choice is kept:
   // `styles/` in `dataFolder` and a small settings file there. Until this is called the window
-  // offers the built-in styles only and keeps no choice. Takes up the choice kept there.
+  // offers the built-in styles only and keeps no choice. Takes up the choice kept there, read
+  // alone: the folder's other files are read after the first frame.
   void keepStylesIn(const QString& dataFolder);
   // The style the window asks and composes; classic until another is chosen.
   const RantStyle& currentStyle() const { return style_; }
@@ -86,6 +87,11 @@ class RantWindow : public QWidget {
   void takeUpSkin();
   void buildStyleChooser();
   void listStyles();
+  // The built-in styles and the style folder, read once: after the first frame, or sooner when
+  // a style is chosen or the chooser opened.
+  void readStyles();
+  // What the styles just read mean for the window: the menu, the kept choice, the problems.
+  void takeUpReadStyles();
   void takeUpStyleShelf();
   void showStyle(const RantStyle& style);
   // What the status bar says of the style files that could not be read: every newly refused
@@ -124,6 +130,7 @@ class RantWindow : public QWidget {
   // What was typed for each style, so that trying another style loses nothing.
   QHash<QString, StyleAnswers> answersByStyle_;
   StyleChooser* chooser_ = nullptr;
+  QString chosenAtStart_;  // the style chosen in an earlier run; empty for none
   // The style chosen in an earlier run whose file could not be read at start; empty for none.
   QString awaitedStyle_;
   QList<RefusedStyle> refusedShown_;  // refused files whose messages have been shown

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vornaxel {
 
@@ -39,6 +40,8 @@ class StartUpStamps : public QObject {
         this,
         [this] {
           print("first-frame");
+          // Counting instructions up to what a person sees: nothing after it is counted.
+          if (qEnvironmentVariableIsSet("VORNAXEL_EXIT_AFTER_FIRST_FRAME")) std::_Exit(0);
           deleteLater();
         },
         Qt::QueuedConnection);

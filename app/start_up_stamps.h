@@ -11,7 +11,9 @@ namespace vornaxel {
 //                      its child controls), and
 //   "first-frame <ns>" once that whole first frame, children included, has been painted and
 //                      handed to the window system: what a person sees.
-// Without the variable it does nothing.
+// With VORNAXEL_EXIT_AFTER_FIRST_FRAME set as well, the process ends right after the second
+// stamp, so that a profiler run counts the work up to the first frame and nothing after it.
+// Without the variables it does nothing.
 void stampStartUp(QWidget* window);
 
 }  // namespace vornaxel

@@ -7,6 +7,14 @@
 # and the banners cost. The one-label window stays as a second reference.
 #
 #   bench/startup_time.sh [BUILD_DIR] [ROUNDS]    (31 rounds unless told)
+#   bench/startup_time.sh --instructions [BUILD_DIR]
+#
+# With --instructions, the program and the plain form each run once under valgrind's callgrind
+# and end right after their first frame (VORNAXEL_EXIT_AFTER_FIRST_FRAME): prints the
+# instructions their GUI thread ran up to it, in total and by stage (reading the machine's
+# font list, matching and loading fonts, parsing rant styles, working out the window's shape,
+# the rest). A stage's count is the inclusive cost of the functions that enter it; the GUI
+# thread is callgrind's thread 1.
 #
 # With VORNAXEL_PRINT_FIRST_PAINT set, both programs print "first-paint <ns>" (CLOCK_MONOTONIC)
 # when the window itself is first painted, before its child controls, and "first-frame <ns>"
@@ -18,6 +26,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+measure=time
+if [ "${1:-}" = --instructions ]; then
+  measure=instructions
+  shift
+  command -v valgrind >/dev/null || { echo "--instructions needs valgrind" >&2; exit 1; }
+fi
 build_dir="${1:-build-bench}"
 runs="${2:-31}"
 
@@ -53,6 +67,77 @@ export QT_QPA_PLATFORM=xcb
 
 # The program writes its settings file beside itself: run a copy in a scratch folder.
 cp "$build_dir/app/vornaxel" "$build_dir/app/libvornaxel-network.so" "$scratch/"
+
+if [ "$measure" = instructions ]; then
+  python3 - "$scratch" "$scratch/vornaxel" "$build_dir/bench/plain_form/vornaxel_plain_form" <<'PY'
+import os, re, subprocess, sys
+
+scratch = sys.argv[1]
+programs = {"vornaxel": sys.argv[2], "plain form": sys.argv[3]}
+# The functions that enter each stage. Reading the machine's font list is counted apart: the
+# plain form reads it while matching its first font, the program beforehand.
+font_list = "QFontDatabasePrivate::ensureFontDatabase()"
+stages = {
+    "font matching": ["QFontDatabasePrivate::load(QFontPrivate const*, int)",
+                      "QFontEngineMulti::ensureEngineAt(int)",
+                      "QFontEngineMulti::ensureFallbackFamiliesQueried()"],
+    "style parsing": ["vornaxel::readStyle(QByteArrayView, QString const&)"],
+    "shape region": ["vornaxel::regionOfMask(QImage const&)",
+                     "vornaxel::cornerSafeRepeatArea(QImage const&, QRect const&)"],
+}
+entry = re.compile(r"\s*([\d,]+) \([^)]*\)\s+(<|\*)?\s*[^:\s]*:(.+?)(?: \(\d+x\))?"
+                   r" \[[^]]*\]$")
+
+def annotated(profile, *options):
+    return subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", *options,
+                           profile], capture_output=True, text=True, check=True).stdout
+
+def gui_thread_costs(name, program):
+    out = os.path.join(scratch, "callgrind." + name.replace(" ", "_"))
+    env = dict(os.environ, VORNAXEL_PRINT_FIRST_PAINT="1", VORNAXEL_EXIT_AFTER_FIRST_FRAME="1")
+    subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                    "--callgrind-out-file=" + out, program], env=env, check=True, timeout=600,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    thread1 = out + "-01"
+    with open(thread1) as profile:
+        total = next(int(line.split()[1]) for line in profile
+                     if line.startswith(("summary:", "totals:")))
+    inclusive = {}
+    for line in annotated(thread1).splitlines():
+        match = entry.match(line)
+        if match:
+            inclusive[match.group(3)] = int(match.group(1).replace(",", ""))
+    # What reading the font list cost inside the font matching rather than before it.
+    nested = 0
+    callers = []
+    for line in annotated(thread1, "--tree=caller").splitlines():
+        match = entry.match(line)
+        if not match:
+            callers = []
+        elif match.group(2) == "<":
+            callers.append((match.group(3), int(match.group(1).replace(",", ""))))
+        elif match.group(2) == "*":
+            if match.group(3) == font_list:
+                nested = sum(cost for caller, cost in callers
+                             if not caller.startswith("QFontDatabase::families"))
+            callers = []
+    by_stage = {"font list": inclusive.get(font_list, 0)}
+    for stage, entries in stages.items():
+        by_stage[stage] = sum(inclusive.get(function, 0) for function in entries)
+    by_stage["font matching"] -= nested
+    by_stage["the rest"] = total - sum(by_stage.values())
+    return total, by_stage
+
+results = {name: gui_thread_costs(name, program) for name, program in programs.items()}
+for name, (total, by_stage) in results.items():
+    print(f"{name:12s} GUI-thread instructions to the first frame: {total / 1e6:8.1f} M")
+    for stage, cost in by_stage.items():
+        print(f"{'':12s}   {stage:14s} {cost / 1e6:8.1f} M")
+program, plain = results["vornaxel"][0], results["plain form"][0]
+print(f"ratio vornaxel / plain form: {program / plain:.2f} ({(program - plain) / 1e6:+.1f} M)")
+PY
+  exit 0
+fi
 
 python3 - "$runs" "$scratch/vornaxel" "$build_dir/bench/plain_form/vornaxel_plain_form" \
   "$build_dir/bench/bare_window/vornaxel_bare_window" <<'PY'

@@ -128,4 +128,42 @@ StyleShelf readStyleShelf(const QString& folder) {
   return shelf;
 }
 
+namespace {
+
+// The folder's files come in readStyleShelf's order, QDir's by name: this says whether the
+// entry of `id` comes after the file `fileName`.
+bool comesAfter(const QString& id, const QString& fileName) {
+  return QString(id + QLatin1StringView(".toml")).compare(fileName) > 0;
+}
+
+}  // namespace
+
+void readStyleFileInto(StyleShelf& shelf, const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const QString id = styleIdFromFileName(name);
+  // The built-in styles lead the list and no file replaces one, so only entries after them
+  // can be the file's.
+  const qsizetype builtins = builtinStyles().size();
+  for (qsizetype i = shelf.styles.size() - 1; i >= builtins; --i) {
+    if (shelf.styles[i].id == id) shelf.styles.removeAt(i);
+  }
+  shelf.refused.removeIf([&](const RefusedStyle& refused) { return refused.id == id; });
+  // Listed by readStyleShelf as long as it has an entry in the folder, even a dangling link.
+  const QFileInfo entry(path);
+  if (!isStyleFileName(name) || (!entry.exists() && !entry.isSymLink())) return;
+
+  StyleReading reading = readFolderStyleFile(path);
+  if (reading.style) {
+    const auto after =
+        std::find_if(shelf.styles.begin() + builtins, shelf.styles.end(),
+                     [&](const RantStyle& style) { return comesAfter(style.id, name); });
+    shelf.styles.insert(after, std::move(*reading.style));
+  } else {
+    const auto after =
+        std::find_if(shelf.refused.begin(), shelf.refused.end(),
+                     [&](const RefusedStyle& refused) { return comesAfter(refused.id, name); });
+    shelf.refused.insert(after, {id, path, std::move(reading.messages)});
+  }
+}
+
 }  // namespace vornaxel

@@ -49,4 +49,10 @@ bool isStyleFileName(const QString& fileName);
 // read as readFolderStyleFile reads it.
 StyleShelf readStyleShelf(const QString& folder);
 
+// Reads the file at `path` again into `shelf`, which was read from the file's folder, and no
+// other file: its style or refusal takes the place of the one it had, in the order
+// readStyleShelf gives, and a file that is gone leaves the shelf. So a change to one file of a
+// large folder costs that file alone.
+void readStyleFileInto(StyleShelf& shelf, const QString& path);
+
 }  // namespace vornaxel

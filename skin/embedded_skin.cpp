@@ -3,6 +3,8 @@
 #include <future>
 #include <utility>
 
+#include "skin/installed_fonts.h"
+#include "skin/skin_container.h"
 #include "skin/skin_error.h"
 #include "skin/skin_list.h"
 #include "skin/skin_loader.h"
@@ -17,15 +19,20 @@ std::future<SkinData>& pendingLoad() {
   return load;
 }
 
+// The embedded container lasts as long as the program, so its compressed image is used where
+// it lies, never copied. Throws SkinError for a truncated container.
+QByteArrayView embeddedCompressedImage() { return skinContainerImage(embeddedSkinContainer()); }
+
 }  // namespace
 
 void startLoadingEmbeddedSkin() {
   const QByteArrayView container = embeddedSkinContainer();
   if (container.isEmpty() || pendingLoad().valid()) return;
-  pendingLoad() = std::async(std::launch::async, [container] {
-    SkinItem item;
-    item.setSkin(container);
-    return loadSkinData(item.compressedImage, embeddedSkinImageSize());
+  pendingLoad() = std::async(std::launch::async, [] {
+    SkinData skin = loadSkinData(embeddedCompressedImage(), embeddedSkinImageSize());
+    // Mapped to installed families before the window asks for them.
+    settleFamiliesSoon(fontFamiliesOf(skin));
+    return skin;
   });
 }
 
@@ -36,7 +43,8 @@ WindowSkin createWindowSkin(QObject* owner) {
   const QByteArrayView container = embeddedSkinContainer();
   if (!container.isEmpty()) {
     try {
-      item.setSkin(container);
+      const QByteArrayView image = embeddedCompressedImage();
+      item.compressedImage = QByteArray::fromRawData(image.data(), image.size());
     } catch (const SkinError&) {
       // A truncated container leaves the item without a skin; the window draws unskinned.
     }

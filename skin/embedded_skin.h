@@ -28,7 +28,9 @@ WindowSkin createWindowSkin(QObject* owner);
 
 // Starts loading the embedded skin on a thread of its own, so that the load overlaps other
 // start-up work; the next createWindowSkin() takes that load's outcome instead of loading
-// again. Does nothing while such a load waits to be taken, or when there is no skin.
+// again. Does nothing while such a load waits to be taken, or when there is no skin. May start
+// before the QGuiApplication. The skin's font names are queued for settling
+// (settleFamiliesSoon), so that the window's controls are made in installed families at once.
 void startLoadingEmbeddedSkin();
 
 }  // namespace vornaxel

@@ -10,6 +10,10 @@
 namespace vornaxel {
 
 QByteArray readSkinContainer(QByteArrayView container) {
+  return skinContainerImage(container).toByteArray();
+}
+
+QByteArrayView skinContainerImage(QByteArrayView container) {
   ByteReader in(container);
   const std::int32_t version = in.int32("the container version");
   const std::int32_t length = in.int32("the container length");
@@ -22,7 +26,7 @@ QByteArray readSkinContainer(QByteArrayView container) {
   if (length > in.remaining()) {
     throw SkinError("skin container length runs past its data");
   }
-  return in.take(length, "the compressed skin").toByteArray();
+  return in.take(length, "the compressed skin");
 }
 
 QByteArray writeSkinContainer(QByteArrayView compressedImage) {

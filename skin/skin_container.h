@@ -19,6 +19,8 @@ inline constexpr qsizetype kMaxSkinImageSize = 64 * 1024 * 1024;
 // gives an empty result. Throws SkinError when the container is shorter than its header,
 // N is negative, or N runs past the data. Bytes after the N bytes are ignored.
 QByteArray readSkinContainer(QByteArrayView container);
+// The same as a view into `container`, for a container that outlives its use.
+QByteArrayView skinContainerImage(QByteArrayView container);
 
 // A version 3 container around an already compressed image.
 QByteArray writeSkinContainer(QByteArrayView compressedImage);

@@ -6,6 +6,7 @@
 
 #include "common/image_of_format.h"
 #include "skin/byte_reader.h"
+#include "skin/mask_region.h"
 #include "skin/skin_container.h"
 #include "skin/skin_descriptions.h"
 
@@ -75,6 +76,12 @@ SkinData buildSkinData(const SkinImageParts& image) {
   const SkinText& text = data.text;
   data.version = readVersionInfo(text.sectionOrEmpty("VERSION"));
   data.formInfo = readFormInfo(text.sectionOrEmpty("FORMINFO"));
+  if (!data.maskPicture.isNull()) {
+    data.maskRegion = regionOfMask(data.maskPicture);
+    if (!data.maskRegion.isEmpty()) {
+      data.maskRepeatArea = cornerSafeRepeatArea(data.maskPicture, data.formInfo.maskRectArea);
+    }
+  }
   data.colors = readSkinColors(text.sectionOrEmpty("SKINCOLORS"));
   data.popupWindow = text.sectionOrEmpty("POPUPWINDOW");
   data.hintWindow = text.sectionOrEmpty("HINTWINDOW");

@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -214,6 +215,11 @@ struct SkinData {
   QImage mainPicture;      // null when absent
   QImage inactivePicture;  // null when absent
   QImage maskPicture;      // null when absent
+  // The mask's region (regionOfMask) and the corner-safe part of formInfo.maskRectArea to
+  // repeat (cornerSafeRepeatArea): worked out as the skin loads, on the loading thread, rather
+  // than on the window's when it first shows. Empty without a mask.
+  QRegion maskRegion;
+  QRect maskRepeatArea;
   std::vector<QImage> activePictures;
 
   SkinVersionInfo version;

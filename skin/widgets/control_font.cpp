@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "skin/installed_fonts.h"
+
 namespace vornaxel {
 
 namespace {
@@ -23,5 +25,15 @@ QFont controlFont(const QString& family, int height, bool bold, bool italic) {
 }
 
 QFont defaultControlFont() { return controlFont(QStringLiteral("Arial"), 14); }
+
+QFont installedControlFont(const QString& family, int height, bool bold, bool italic) {
+  return controlFont(installedFamily(family), height, bold, italic);
+}
+
+QFont installedDefaultControlFont() { return installedControlFont(QStringLiteral("Arial"), 14); }
+
+QStringList storedControlFamilies() {
+  return {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Tahoma")};
+}
 
 }  // namespace vornaxel

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace vornaxel {
 
@@ -11,5 +12,17 @@ QFont controlFont(const QString& family, int height, bool bold = false, bool ita
 
 // Arial, height 14, no style: what every skinned control writes in when the skin has no font.
 QFont defaultControlFont();
+
+// The same fonts in the family this machine draws them in (installedFamily), so that Qt does
+// not search its fallbacks for a family the machine lacks when their text is measured: the
+// fonts the program's controls are given.
+QFont installedControlFont(const QString& family, int height, bool bold = false,
+                           bool italic = false);
+QFont installedDefaultControlFont();
+
+// The families the program gives its controls before their skin's fonts apply, the Windows
+// way, in the order the window asks for them: the window's "MS Sans Serif", the default
+// "Arial" and the output pane's "Tahoma" (see settleFamiliesSoon).
+QStringList storedControlFamilies();
 
 }  // namespace vornaxel

@@ -23,7 +23,7 @@ const QColor kPlainEdge(0x50, 0x8f, 0xd0);
 
 CaptionStyle captionStyleOf(const SkinData* skin) {
   CaptionStyle style;
-  style.font = defaultControlFont();
+  style.font = installedDefaultControlFont();
   style.font.setBold(true);
   if (skin == nullptr) {
     return style;

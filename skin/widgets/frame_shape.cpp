@@ -3,17 +3,24 @@
 #include <QImage>
 #include <QWidget>
 
+#include "skin/mask_region.h"
 #include "skin/widgets/window_shape.h"
 
 namespace vornaxel {
 
 void FrameShape::setSkin(const SkinData* skin, const FrameMetrics& metrics) {
-  const QImage mask = skin != nullptr ? skin->maskPicture : QImage();
-  // The mask's region is worked out once per skin; each size only tiles it.
-  maskSize_ = mask.size();
-  maskRegion_ = mask.isNull() ? QRegion() : regionOfMask(mask);
-  maskRepeat_ = maskRegion_.isEmpty() ? QRect() : cornerSafeRepeatArea(mask, metrics.maskRectArea);
   shapeSize_ = QSize();
+  maskSize_ = QSize();
+  maskRegion_ = QRegion();
+  maskRepeat_ = QRect();
+  if (skin == nullptr || skin->maskRegion.isEmpty()) return;
+  // The mask's region comes worked out with the skin; each size only tiles it.
+  maskSize_ = skin->maskPicture.size();
+  maskRegion_ = skin->maskRegion;
+  // Metrics of a skin without a main picture name another area than the skin's own.
+  maskRepeat_ = metrics.maskRectArea == skin->formInfo.maskRectArea
+                    ? skin->maskRepeatArea
+                    : cornerSafeRepeatArea(skin->maskPicture, metrics.maskRectArea);
 }
 
 void FrameShape::fit(QWidget& window) {

@@ -8,7 +8,7 @@
 namespace vornaxel {
 
 SkinButton::SkinButton(QWidget* parent) : QPushButton(parent), SkinBoundControl(this, "button") {
-  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   // Hover changes the face, so entering and leaving repaint.
@@ -17,7 +17,7 @@ SkinButton::SkinButton(QWidget* parent) : QPushButton(parent), SkinBoundControl(
 
 void SkinButton::takeUpSkin() {
   const SkinControlDesc* section = wornSection();
-  setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
+  setFont(section != nullptr ? fontOfSkin(section->font) : installedDefaultControlFont());
   size_.apply(this, section);
   update();
 }

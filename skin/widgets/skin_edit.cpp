@@ -8,7 +8,7 @@
 namespace vornaxel {
 
 SkinEdit::SkinEdit(QWidget* parent) : QLineEdit(parent), SkinBoundControl(this, "edit") {
-  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::black);
   setPalette(pal);
@@ -28,7 +28,7 @@ void SkinEdit::takeUpSkin() {
     setFrame(false);
     setTextMargins(section->clientInsets);
   } else {
-    setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
+    setFont(section != nullptr ? fontOfSkin(section->font) : installedDefaultControlFont());
     setFrame(true);
     setTextMargins(0, 0, 0, 0);
   }

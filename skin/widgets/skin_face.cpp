@@ -14,8 +14,8 @@ void drawSkinFace(QPainter& painter, const QImage& picture, const SkinControlDes
 }
 
 QFont fontOfSkin(const SkinFont& font) {
-  QFont qfont = controlFont(QString::fromStdString(font.name), font.height, font.style.bold,
-                            font.style.italic);
+  QFont qfont = installedControlFont(QString::fromStdString(font.name), font.height,
+                                     font.style.bold, font.style.italic);
   qfont.setUnderline(font.style.underline);
   qfont.setStrikeOut(font.style.strikeOut);
   return qfont;

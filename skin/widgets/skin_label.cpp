@@ -6,7 +6,7 @@
 namespace vornaxel {
 
 SkinLabel::SkinLabel(QWidget* parent) : QLabel(parent), SkinBoundControl(this, "label") {
-  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -19,7 +19,7 @@ void SkinLabel::takeUpSkin() {
     pal.setColor(QPalette::WindowText, section->font.color);
     setContentsMargins(section->clientInsets);
   } else {
-    setFont(defaultControlFont());
+    setFont(installedDefaultControlFont());
     pal.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
     setContentsMargins(0, 0, 0, 0);
   }

@@ -18,7 +18,9 @@ namespace {
 
 // The pane's own font; the skin's section replaces its face, height and style, never its
 // colour.
-QFont storedMemoFont() { return controlFont(QStringLiteral("Tahoma"), -13, /*bold=*/true); }
+QFont storedMemoFont() {
+  return installedControlFont(QStringLiteral("Tahoma"), -13, /*bold=*/true);
+}
 
 }  // namespace
 

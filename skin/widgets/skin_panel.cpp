@@ -7,7 +7,7 @@
 namespace vornaxel {
 
 SkinPanel::SkinPanel(QWidget* parent) : QFrame(parent), SkinBoundControl(this, "panel") {
-  setFont(SkinFontScope::fontFor(skinSection(), defaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
   setAutoFillBackground(true);
   setFrameShape(QFrame::StyledPanel);
 }
@@ -15,7 +15,7 @@ SkinPanel::SkinPanel(QWidget* parent) : QFrame(parent), SkinBoundControl(this, "
 void SkinPanel::takeUpSkin() {
   const SkinControlDesc* section = wornSection();
   const bool faced = section != nullptr && facePicture() != nullptr;
-  setFont(section != nullptr ? fontOfSkin(section->font) : defaultControlFont());
+  setFont(section != nullptr ? fontOfSkin(section->font) : installedDefaultControlFont());
   // The face covers the whole panel, so nothing needs filling beneath it.
   setAutoFillBackground(!faced);
   setFrameShape(faced ? QFrame::NoFrame : QFrame::StyledPanel);

@@ -63,6 +63,19 @@ TEST(AfterFrame, WindowNeverPaintedRunsAtTheLimit) {
   EXPECT_EQ(runs, 1);
 }
 
+// Asked for while the window was being made, the step still waits for the frame its showing
+// brings, however long the making took.
+TEST(AfterFrame, AWindowShownLaterHasItsLimitFromTheShowing) {
+  CountingWindow window;
+  int paintsThen = -1;
+  runAfterNextFrame(
+      &window, [&] { paintsThen = window.paints; }, milliseconds(100));
+  QTest::qSleep(200);  // the limit passes before the event loop runs again
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paintsThen >= 0; }, 5000));
+  EXPECT_GE(paintsThen, 1);
+}
+
 TEST(AfterFrame, NothingRunsOnceTheWindowIsGone) {
   auto window = std::make_unique<CountingWindow>();
   int runs = 0;

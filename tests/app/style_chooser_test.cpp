@@ -314,8 +314,9 @@ TEST_F(StyleChooserTest, RefusedFilesAreCountedListedAndTheChosenOneAwaited) {
 
   window = openWindow();
   showActive();
+  // Said once the first frame is out: the folder is read after it.
+  QTRY_COMPARE(statusMessage(), QStringLiteral("2 个风格文件有错误"));
   EXPECT_EQ(window->currentStyle().id, QStringLiteral("classic"));
-  EXPECT_EQ(statusMessage(), QStringLiteral("2 个风格文件有错误"));
   const QString tip = child<StatusPane>("statusMessage")->toolTip();
   EXPECT_TRUE(tip.contains(QStringLiteral("周一.toml:2:")) &&
               tip.contains(QStringLiteral("周二.toml:1:")))

@@ -22,7 +22,14 @@ TEST(BuiltinStyles, EveryResourceReadsCleanlyAndIsListedOnceClassicFirst) {
   const QStringList listed = ids();
   ASSERT_FALSE(listed.isEmpty());
   EXPECT_EQ(listed.front(), "classic");
-  EXPECT_EQ(&classicStyle(), &builtinStyles().front());
+  EXPECT_TRUE(classicStyle() == builtinStyles().front());
+  // Each one alone, as the window reads the style in force before the others.
+  for (const RantStyle& style : builtinStyles()) {
+    const RantStyle* alone = builtinStyle(style.id);
+    ASSERT_NE(alone, nullptr) << style.id.toStdString();
+    EXPECT_TRUE(*alone == style) << style.id.toStdString();
+  }
+  EXPECT_EQ(builtinStyle(u"nonesuch"), nullptr);
   EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()).size(), listed.size());
   EXPECT_GE(listed.size(), 4);
 

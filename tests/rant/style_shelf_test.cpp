@@ -85,6 +85,43 @@ TEST(StyleShelf, AMissingFolderLeavesTheBuiltinStyles) {
   EXPECT_EQ(shelf.find(QStringLiteral("nonexistent")), nullptr);
 }
 
+// A file read again alone takes its place as reading the whole folder would give it: in
+// QDir's order by name, refused or not; the other files are left as they were read.
+TEST(StyleShelf, AFileReadAgainAloneTakesItsPlace) {
+  const QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  const QByteArray broken = QByteArray(kGoodStyle).replace("{day}", "{night}");
+  writeFile(folder + QStringLiteral("b.toml"), kGoodStyle);
+  writeFile(folder + QStringLiteral("周一.toml"), kGoodStyle);
+  writeFile(folder + QStringLiteral("c.toml"), broken);
+  StyleShelf shelf = readStyleShelf(folder);
+
+  const struct {
+    const char* file;
+    const char* bytes;  // null: the file is removed
+  } steps[] = {
+      {"a-b.toml", kGoodStyle},       {"a.toml", kGoodStyle}, {"B.toml", kGoodStyle},
+      {"b.toml", broken.constData()}, {"c.toml", kGoodStyle}, {"周一.toml", nullptr},
+      {"classic.toml", kGoodStyle},   {"c.toml", nullptr},    {"zz.toml", broken.constData()},
+  };
+  for (const auto& step : steps) {
+    const QString path = folder + QString::fromUtf8(step.file);
+    if (step.bytes != nullptr) {
+      writeFile(path, step.bytes);
+    } else {
+      ASSERT_TRUE(QFile::remove(path)) << step.file;
+    }
+    readStyleFileInto(shelf, path);
+    EXPECT_TRUE(shelf == readStyleShelf(folder)) << step.file;
+  }
+
+  // Changed without being read again, a file keeps the entry it had.
+  writeFile(folder + QStringLiteral("a.toml"), QByteArray(kGoodStyle).replace("周一体", "周二体"));
+  readStyleFileInto(shelf, folder + QStringLiteral("B.toml"));
+  ASSERT_NE(shelf.find(QStringLiteral("a")), nullptr);
+  EXPECT_EQ(shelf.find(QStringLiteral("a"))->name, QStringLiteral("周一体"));
+}
+
 TEST(StyleShelf, ATooLargeFileIsRefusedUnread) {
   const QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("big.toml"));

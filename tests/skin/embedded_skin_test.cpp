@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "skin/embedded_skin.h"
+#include "skin/mask_region.h"
 #include "skin/skin_container.h"
 #include "skin/skin_image.h"
 #include "skin/skin_list.h"
@@ -101,6 +102,10 @@ TEST(EmbeddedSkin, ClientAreaIsLightBlueAndMaskRoundsTheCorners) {
   }
   EXPECT_EQ(qGray(mask.pixel(0, 4)), 0);
   EXPECT_EQ(qGray(mask.pixel(142, 105)), 0);
+  // The window's shape comes worked out with the skin: the mask's region, and the stored
+  // repeat area (4,3 to 281,205) moved clear of the rounded top corners.
+  EXPECT_EQ(skin.maskRegion, regionOfMask(mask));
+  EXPECT_EQ(skin.maskRepeatArea, QRect(QPoint(4, 4), QPoint(280, 205)));
 }
 
 TEST(EmbeddedSkin, SectionsAndListsAsStored) {
@@ -515,6 +520,8 @@ TEST(EmbeddedSkin, WindowSkinListAndStore) {
   const WindowSkin window = createWindowSkin(&owner);
   ASSERT_EQ(window.list->count(), 1);
   EXPECT_EQ(window.list->item(0).compressedImage, embeddedSkinContainer().sliced(8).toByteArray());
+  EXPECT_EQ(window.list->item(0).compressedImage.constData(), embeddedSkinContainer().data() + 8)
+      << "the embedded skin is copied";
 
   SkinStore& store = *window.store;
   EXPECT_EQ(store.skinList(), window.list);

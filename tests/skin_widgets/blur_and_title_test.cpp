@@ -2,6 +2,7 @@
 
 #include <QRegion>
 
+#include "skin/mask_region.h"
 #include "skin/widgets/face_tiling.h"
 #include "skin/widgets/inactive_blur.h"
 #include "skin/widgets/title_elision.h"

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "skin/embedded_skin.h"
+#include "skin/installed_fonts.h"
 #include "skin/skin_list.h"
 #include "skin/skin_store.h"
 #include "skin/widgets/control_font.h"
@@ -83,7 +84,7 @@ TEST_P(HeldHeights, HeldOnceSkinnedAndStoredSizeWithoutSection) {
   // A later layout cannot undo the held height.
   control->setGeometry(QRect(QPoint(8, 144), c.stored));
   EXPECT_EQ(control->height(), c.heldHeight);
-  EXPECT_EQ(control->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(control->font().family(), installedFamily(QStringLiteral("Arial")));
   EXPECT_EQ(control->font().pixelSize(), defaultControlFont().pixelSize());
   EXPECT_FALSE(control->font().bold());
 
@@ -93,7 +94,7 @@ TEST_P(HeldHeights, HeldOnceSkinnedAndStoredSizeWithoutSection) {
   capitalised[0] = static_cast<char>(std::toupper(capitalised[0]));
   c.rename(control, capitalised);
   EXPECT_EQ(control->size(), c.stored);
-  EXPECT_EQ(control->font(), defaultControlFont());
+  EXPECT_EQ(control->font(), installedDefaultControlFont());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeldHeights,
@@ -120,7 +121,7 @@ TEST_F(SkinControls, ControlBoundBeforeTheStoreLoadsTakesTheSkinOnTheLoadNotice)
 // Built while the window's skin is in scope, controls start in their section's font, before
 // any binding; outside the scope, or without their section, they start in their stored font.
 TEST_F(SkinControls, ControlsBuiltInASkinFontScopeStartInTheirSkinFont) {
-  const QFont skinFont = controlFont(QStringLiteral("Arial"), 14);
+  const QFont skinFont = installedControlFont(QStringLiteral("Arial"), 14);
   SkinMemo* scopedMemo = nullptr;
   SkinRadioGroup* group = nullptr;
   {
@@ -136,7 +137,7 @@ TEST_F(SkinControls, ControlsBuiltInASkinFontScopeStartInTheirSkinFont) {
   EXPECT_FALSE(scopedMemo->isSkinned());
 
   auto* storedMemo = new SkinMemo(host.get());
-  EXPECT_EQ(storedMemo->font(), controlFont(QStringLiteral("Tahoma"), -13, /*bold=*/true));
+  EXPECT_EQ(storedMemo->font(), installedControlFont(QStringLiteral("Tahoma"), -13, /*bold=*/true));
   SkinList noSkin;
   SkinStore emptyStore;
   emptyStore.setSkinList(&noSkin);
@@ -152,7 +153,7 @@ TEST_F(SkinControls, MemoTakesFaceAndFontButKeepsItsRed) {
   memo->setSkinStore(skin.store);
   host->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
-  EXPECT_EQ(memo->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(memo->font().family(), installedFamily(QStringLiteral("Arial")));
   EXPECT_EQ(memo->font().pixelSize(), defaultControlFont().pixelSize());
   EXPECT_FALSE(memo->font().bold());
   EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(Qt::red));

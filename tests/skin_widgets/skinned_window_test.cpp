@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 
 #include "app/main_window.h"
 #include "image_compare.h"
+#include "skin/installed_fonts.h"
 #include "skin/skin_store.h"
 #include "skin/widgets/caption_button.h"
 #include "skin/widgets/control_font.h"
@@ -267,11 +269,24 @@ TEST_F(SkinnedWindow, SkinnedControlsAreHeldAndTheMemoStaysRed) {
     EXPECT_EQ(child<SkinButton>(name)->height(), 22) << name;
   }
   auto* memo = child<SkinMemo>("rantPane");
-  EXPECT_EQ(memo->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(memo->font().family(), installedFamily(QStringLiteral("Arial")));
   EXPECT_EQ(memo->font().pixelSize(), defaultControlFont().pixelSize());
   EXPECT_FALSE(memo->font().bold());
   EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(Qt::red));
   EXPECT_EQ(memo->size(), QSize(361, 353));
+}
+
+// The window's controls are given fonts in families the machine has, so no text is measured
+// in a family that Qt must first find a stand-in for.
+TEST_F(SkinnedWindow, EveryControlWritesInAnInstalledFamily) {
+  const QStringList installed = QFontDatabase::families();
+  for (const QWidget* control : window->findChildren<QWidget*>()) {
+    // Menus are windows of their own, in the desktop's font.
+    if (control->isWindow()) continue;
+    EXPECT_TRUE(installed.contains(control->font().family()))
+        << control->metaObject()->className() << " " << control->objectName().toStdString() << ": "
+        << control->font().family().toStdString();
+  }
 }
 
 TEST_F(SkinnedWindow, InactiveWindowIsCoveredByItsBlurredClientArea) {

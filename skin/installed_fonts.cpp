@@ -1,0 +1,113 @@
+#include "skin/installed_fonts.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QHash>
+#include <QMutex>
+#include <QWaitCondition>
+#include <future>
+
+#include "skin/skin_model.h"
+
+namespace vornaxel {
+
+namespace {
+
+enum class Settler { NotStarted, Running, Done };
+
+struct Families {
+  QMutex mutex;
+  QWaitCondition settled;
+  QHash<QString, QString> installed;
+  QStringList queued;  // for the settling thread, in order
+  Settler settler = Settler::NotStarted;
+  std::future<void> thread;
+};
+
+Families& families() {
+  static Families kept;
+  return kept;
+}
+
+// Asked as the controls ask for their fonts, so that Qt settles on what they would get.
+// Outside any lock of ours: Qt's font matching takes its own and may take a while.
+QString workOut(const QString& family) {
+  QFont request(family);
+  request.setStyleHint(QFont::SansSerif);
+  const QString installed = QFontInfo(request).family();
+  return installed.isEmpty() ? family : installed;
+}
+
+void keep(Families& kept, const QString& family, const QString& installed) {
+  kept.installed.insert(family, installed);
+  kept.queued.removeAll(family);
+  kept.settled.wakeAll();
+}
+
+void settleQueued() {
+  Families& kept = families();
+  QMutexLocker lock(&kept.mutex);
+  while (!kept.queued.isEmpty()) {
+    const QString family = kept.queued.constFirst();
+    lock.unlock();
+    const QString installed = workOut(family);
+    lock.relock();
+    keep(kept, family, installed);
+  }
+  kept.settler = Settler::Done;
+  kept.settled.wakeAll();
+}
+
+}  // namespace
+
+QString installedFamily(const QString& family) {
+  Families& kept = families();
+  QMutexLocker lock(&kept.mutex);
+  while (true) {
+    if (const auto found = kept.installed.constFind(family); found != kept.installed.cend()) {
+      return *found;
+    }
+    // Only a running thread is waited for: one not started may never be.
+    if (kept.settler != Settler::Running || !kept.queued.contains(family)) break;
+    kept.settled.wait(&kept.mutex);
+  }
+  lock.unlock();
+  QString installed = workOut(family);
+  lock.relock();
+  keep(kept, family, installed);
+  return installed;
+}
+
+void settleFamiliesSoon(const QStringList& names) {
+  Families& kept = families();
+  const QMutexLocker lock(&kept.mutex);
+  if (kept.settler == Settler::Done) return;
+  for (const QString& family : names) {
+    if (!kept.installed.contains(family) && !kept.queued.contains(family)) {
+      kept.queued.append(family);
+    }
+  }
+}
+
+void startSettlingFamilies() {
+  Families& kept = families();
+  const QMutexLocker lock(&kept.mutex);
+  if (kept.settler != Settler::NotStarted) return;
+  kept.settler = Settler::Running;
+  kept.thread = std::async(std::launch::async, settleQueued);
+}
+
+QStringList fontFamiliesOf(const SkinData& skin) {
+  QStringList names;
+  const auto add = [&](const SkinFont& font) {
+    const QString name = QString::fromStdString(font.name);
+    if (!names.contains(name)) names.append(name);
+  };
+  for (const SkinControlDesc& control : skin.controls) add(control.font);
+  for (const SkinObjectDesc& object : skin.objects) {
+    if (const CaptionDesc* caption = object.caption()) add(caption->font);
+  }
+  return names;
+}
+
+}  // namespace vornaxel
