@@ -130,39 +130,47 @@ StyleShelf readStyleShelf(const QString& folder) {
 
 namespace {
 
-// The folder's files come in readStyleShelf's order, QDir's by name: this says whether the
-// entry of `id` comes after the file `fileName`.
-bool comesAfter(const QString& id, const QString& fileName) {
-  return QString(id + QLatin1StringView(".toml")).compare(fileName) > 0;
+// The folder's files come in readStyleShelf's order, by name: this says whether the entry
+// named `fileName` comes after the entry `other` (a file name too).
+bool comesAfter(const QString& other, const QString& fileName) {
+  return other.compare(fileName) > 0;
 }
+
+QString styleFileName(const RantStyle& style) { return style.id + QLatin1StringView(".toml"); }
 
 }  // namespace
 
 void readStyleFileInto(StyleShelf& shelf, const QString& path) {
-  const QString name = QFileInfo(path).fileName();
-  const QString id = styleIdFromFileName(name);
-  // The built-in styles lead the list and no file replaces one, so only entries after them
-  // can be the file's.
+  const QFileInfo file(path);
+  if (!isStyleFileName(file.fileName())) return;
+  const QString id = styleIdFromFileName(file.fileName());
+  // Files whose ids differ only in case decide together which of them is refused, so they are
+  // all read again. The built-in styles lead the list and no file replaces one.
   const qsizetype builtins = builtinStyles().size();
   for (qsizetype i = shelf.styles.size() - 1; i >= builtins; --i) {
-    if (shelf.styles[i].id == id) shelf.styles.removeAt(i);
+    if (sameStyleId(shelf.styles[i].id, id)) shelf.styles.removeAt(i);
   }
-  shelf.refused.removeIf([&](const RefusedStyle& refused) { return refused.id == id; });
-  // Listed by readStyleShelf as long as it has an entry in the folder, even a dangling link.
-  const QFileInfo entry(path);
-  if (!isStyleFileName(name) || (!entry.exists() && !entry.isSymLink())) return;
+  shelf.refused.removeIf([&](const RefusedStyle& refused) { return sameStyleId(refused.id, id); });
 
-  StyleReading reading = readFolderStyleFile(path);
-  if (reading.style) {
-    const auto after =
-        std::find_if(shelf.styles.begin() + builtins, shelf.styles.end(),
-                     [&](const RantStyle& style) { return comesAfter(style.id, name); });
-    shelf.styles.insert(after, std::move(*reading.style));
-  } else {
-    const auto after =
-        std::find_if(shelf.refused.begin(), shelf.refused.end(),
-                     [&](const RefusedStyle& refused) { return comesAfter(refused.id, name); });
-    shelf.refused.insert(after, {id, path, std::move(reading.messages)});
+  const QDir dir(file.path());
+  const QStringList names = styleFileNames(file.path());
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QString& name = names[i];
+    if (!sameStyleId(styleIdFromFileName(name), id)) continue;
+    StyleReading reading = readAmong(dir.filePath(name), names.first(i));
+    if (reading.style) {
+      const auto after = std::find_if(
+          shelf.styles.begin() + builtins, shelf.styles.end(),
+          [&](const RantStyle& style) { return comesAfter(styleFileName(style), name); });
+      shelf.styles.insert(after, std::move(*reading.style));
+    } else {
+      const auto after = std::find_if(shelf.refused.begin(), shelf.refused.end(),
+                                      [&](const RefusedStyle& refused) {
+                                        return comesAfter(QFileInfo(refused.path).fileName(), name);
+                                      });
+      shelf.refused.insert(
+          after, {styleIdFromFileName(name), dir.filePath(name), std::move(reading.messages)});
+    }
   }
 }
 

@@ -50,9 +50,9 @@ bool isStyleFileName(const QString& fileName);
 StyleShelf readStyleShelf(const QString& folder);
 
 // Reads the file at `path` again into `shelf`, which was read from the file's folder, and no
-// other file: its style or refusal takes the place of the one it had, in the order
-// readStyleShelf gives, and a file that is gone leaves the shelf. So a change to one file of a
-// large folder costs that file alone.
+// other file but those whose ids differ from its own only in case: its style or refusal takes
+// the place of the one it had, in the order readStyleShelf gives, and a file that is gone
+// leaves the shelf. So a change to one file of a large folder costs that file alone.
 void readStyleFileInto(StyleShelf& shelf, const QString& path);
 
 }  // namespace vornaxel
