@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "rant/builtin_styles.h"
+
 namespace vornaxel {
 
 namespace {
@@ -31,74 +33,62 @@ enum Option {
   Style,
   Answer,
   Gender,
-  Profession,
-  Since,
-  Opinion,
-  Event,
-  Hobby
+  // Then the classic style's own options, one per question, each short for --answer with the
+  // option's name as the key.
+  FirstClassicAnswer
 };
 
-// The classic style's own options, each short for --answer with the option's name as the key.
-constexpr std::array kClassicOptions = {Profession, Since, Opinion, Event, Hobby};
-
-const std::vector<OwnOption>& ownOptions() {
-  static const std::vector<OwnOption> options = [] {
-    const auto answer = [](const char* name, const char* question) {
-      return OwnOption{{QString::fromLatin1(name)},
+std::vector<OwnOption> ownOptions(const RantStyle& classic) {
+  std::vector<OwnOption> options{
+      {{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
+       {},
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Show this help and exit.")},
+      {{QStringLiteral("v"), QStringLiteral("version")},
+       {},
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Show the version and exit.")},
+      {{QStringLiteral("print")},
+       {},
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Write the rant to standard output in UTF-8.")},
+      {{QStringLiteral("gbk")},
+       {},
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "Write it in GBK with CR LF line ends instead (the bytes 复制 gives).")},
+      {{QStringLiteral("image")},
+       QStringLiteral("file"),
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "Write its picture as PNG to <file>; - is standard output.")},
+      {{QStringLiteral("list-styles")},
+       {},
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "List the styles, one per line: id, a tab, name.")},
+      {{QStringLiteral("check-style")},
+       QStringLiteral("file"),
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "Check a style file as the styles folder would read it.")},
+      {{QStringLiteral("style")},
+       QStringLiteral("id|file"),
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "A style id from --list-styles, or a .toml file; classic by default.")},
+      {{QStringLiteral("answer")},
+       QStringLiteral("key=text"),
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "Answer the style's question <key>; once per question.")},
+      {{QStringLiteral("gender")},
+       QStringLiteral("label"),
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "The style's gender choice, by label; the first (男) by default.")},
+  };
+  for (const StyleQuestion& question : classic.questions) {
+    options.push_back({{question.key},
                        QStringLiteral("text"),
                        QT_TRANSLATE_NOOP("vornaxel::CommandLine", "classic: %1"),
-                       QString::fromUtf8(question)};
-    };
-    return std::vector<OwnOption>{
-        {{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-         {},
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Show this help and exit.")},
-        {{QStringLiteral("v"), QStringLiteral("version")},
-         {},
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Show the version and exit.")},
-        {{QStringLiteral("print")},
-         {},
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Write the rant to standard output in UTF-8.")},
-        {{QStringLiteral("gbk")},
-         {},
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                           "Write it in GBK with CR LF line ends instead (the bytes 复制 gives).")},
-        {{QStringLiteral("image")},
-         QStringLiteral("file"),
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                           "Write its picture as PNG to <file>; - is standard output.")},
-        {{QStringLiteral("list-styles")},
-         {},
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                           "List the styles, one per line: id, a tab, name.")},
-        {{QStringLiteral("check-style")},
-         QStringLiteral("file"),
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                           "Check a style file as the styles folder would read it.")},
-        {{QStringLiteral("style")},
-         QStringLiteral("id|file"),
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                           "A style id from --list-styles, or a .toml file; classic by default.")},
-        {{QStringLiteral("answer")},
-         QStringLiteral("key=text"),
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                           "Answer the style's question <key>; once per question.")},
-        {{QStringLiteral("gender")},
-         QStringLiteral("label"),
-         QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                           "The style's gender choice, by label; the first (男) by default.")},
-        answer("profession", "您的职业"),
-        answer("since", "什么时候开始干这行的？"),
-        answer("opinion", "您对职业评价"),
-        answer("event", "工作中最常见事件"),
-        answer("hobby", "您的业余爱好"),
-    };
-  }();
+                       question.label});
+  }
   return options;
 }
 
-bool isOwnOptionName(QStringView name) {
-  return std::any_of(ownOptions().begin(), ownOptions().end(),
+bool isOwnOptionName(const std::vector<OwnOption>& own, QStringView name) {
+  return std::any_of(own.begin(), own.end(),
                      [&](const OwnOption& option) { return option.names.contains(name); });
 }
 
@@ -124,7 +114,7 @@ constexpr std::array kQtOptions = {
 };
 
 // How many arguments from `at` are one of Qt's options: 0 when it is none, else 1 or 2.
-int qtOptionLength(const QStringList& arguments, qsizetype at) {
+int qtOptionLength(const std::vector<OwnOption>& own, const QStringList& arguments, qsizetype at) {
   QStringView arg = arguments[at];
   if (!arg.startsWith(u'-')) {
     return 0;
@@ -132,7 +122,7 @@ int qtOptionLength(const QStringList& arguments, qsizetype at) {
   const bool twoDashes = arg.startsWith(u"--");
   arg = arg.sliced(twoDashes ? 2 : 1);
   // --style is ours; Qt still has -style.
-  if (twoDashes && isOwnOptionName(arg.left(arg.indexOf(u'=')))) {
+  if (twoDashes && isOwnOptionName(own, arg.left(arg.indexOf(u'=')))) {
     return 0;
   }
   if (arg.startsWith(u"qmljsdebugger=")) {
@@ -151,7 +141,7 @@ int qtOptionLength(const QStringList& arguments, qsizetype at) {
 }
 
 // True for "--image" or "-x" when that option of ours takes its value as the next argument.
-bool takesNextAsValue(const QString& argument) {
+bool takesNextAsValue(const std::vector<OwnOption>& own, const QString& argument) {
   QStringView name = argument;
   if (name.startsWith(u"--")) {
     name = name.sliced(2);
@@ -160,7 +150,7 @@ bool takesNextAsValue(const QString& argument) {
   } else {
     return false;
   }
-  for (const OwnOption& option : ownOptions()) {
+  for (const OwnOption& option : own) {
     if (!option.valueName.isEmpty() && option.names.contains(name)) {
       return true;
     }
@@ -213,6 +203,11 @@ std::variant<QStringList, int> utf8Arguments(int argc, const char* const* argv) 
 }
 
 ParsedCommandLine parseCommandLine(const QStringList& arguments) {
+  return parseCommandLine(arguments, classicStyle());
+}
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments, const RantStyle& classic) {
+  const std::vector<OwnOption> ownOptions = vornaxel::ownOptions(classic);
   QStringList own{QStringLiteral("vornaxel")};
   for (qsizetype i = 0; i < arguments.size();) {
     if (arguments[i] == QLatin1String("--")) {
@@ -220,8 +215,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
       break;
     }
     // After one of our options that wants a value, even "-platform" is that value.
-    const bool isValue = takesNextAsValue(own.last());
-    if (const int qtLength = qtOptionLength(arguments, i); qtLength > 0 && !isValue) {
+    const bool isValue = takesNextAsValue(ownOptions, own.last());
+    if (const int qtLength = qtOptionLength(ownOptions, arguments, i); qtLength > 0 && !isValue) {
       i += qtLength;
       continue;
     }
@@ -233,7 +228,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 
   QCommandLineParser parser;
   std::vector<QCommandLineOption> options;
-  for (const OwnOption& option : ownOptions()) {
+  for (const OwnOption& option : ownOptions) {
     options.emplace_back(option.names, option.description, option.valueName);
     parser.addOption(options.back());
   }
@@ -270,9 +265,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     request.answers.append(
         {given.left(equals), given.sliced(equals + 1), QStringLiteral("--answer")});
   }
-  for (const Option option : kClassicOptions) {
-    if (isSet(option)) {
-      const QString& name = ownOptions()[option].names.constFirst();
+  for (size_t option = FirstClassicAnswer; option < options.size(); ++option) {
+    if (parser.isSet(options[option])) {
+      const QString& name = ownOptions[option].names.constFirst();
       request.answers.append({name, parser.value(options[option]), QStringLiteral("--") + name});
     }
   }
@@ -344,9 +339,12 @@ bool isStyleFile(const QString& styleArgument) {
          styleArgument.endsWith(QLatin1StringView(".toml"));
 }
 
-QString commandLineHelp() {
+QString commandLineHelp() { return commandLineHelp(classicStyle()); }
+
+QString commandLineHelp(const RantStyle& classic) {
+  const std::vector<OwnOption> ownOptions = vornaxel::ownOptions(classic);
   qsizetype width = 0;
-  for (const OwnOption& option : ownOptions()) {
+  for (const OwnOption& option : ownOptions) {
     width = std::max(width, displayWidth(optionColumn(option)));
   }
   width += 2;
@@ -361,7 +359,7 @@ QString commandLineHelp() {
       "window starts, and Qt's options (-platform xcb, -style fusion) reach it.\n"
       "\n"
       "Options:\n");
-  for (const OwnOption& option : ownOptions()) {
+  for (const OwnOption& option : ownOptions) {
     QString description = QCoreApplication::translate("vornaxel::CommandLine", option.description);
     if (!option.question.isEmpty()) description = description.arg(option.question);
     help += QStringLiteral("  ") + padded(optionColumn(option), width) + description +

@@ -8,6 +8,8 @@
 #include <optional>
 #include <variant>
 
+#include "rant/rant_style.h"
+
 namespace vornaxel {
 
 // One answer given as an option, before the style it answers is known.
@@ -47,10 +49,14 @@ using ParsedCommandLine = std::variant<WindowRequest, CommandLineRequest, Comman
 
 // `arguments` without the program's own name. Qt's own options (-platform xcb, -style=fusion,
 // -reverse, ...) are left to Qt; any other option that is not ours is an error in every mode.
+// Besides --answer, each question of the classic style is an option of its own, named by its key
+// (--profession): `classic` is the style they are made from, the built-in one by default.
 ParsedCommandLine parseCommandLine(const QStringList& arguments);
+ParsedCommandLine parseCommandLine(const QStringList& arguments, const RantStyle& classic);
 
 // Usage, options in aligned columns, examples and exit codes; ends with a line break.
 QString commandLineHelp();
+QString commandLineHelp(const RantStyle& classic);
 
 // The arguments as UTF-8, or the 1-based position of the first one that is not: such a byte
 // would otherwise turn quietly into U+FFFD, in an answer or in a file's name.

@@ -5,16 +5,17 @@
 #include <QEvent>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <optional>
 
 #include "app/after_frame.h"
 #include "app/answer_input.h"
+#include "app/docked_controls.h"
 #include "app/error_guard.h"
 #include "app/literal_text.h"
 #include "app/open_folder.h"
+#include "app/rant_menu.h"
 #include "app/share_picture.h"
 #include "app/status_bar.h"
 #include "app/style_choice.h"
@@ -49,7 +50,6 @@ constexpr int kClientWidth = 593;
 constexpr int kClientHeight = 531;
 constexpr int kWindowWidth = 601;
 constexpr int kWindowHeight = 562;
-constexpr int kBannerRightMargin = 1;
 // Long enough to read a file name and a line number.
 constexpr int kStyleMessageMilliseconds = 10000;
 
@@ -79,17 +79,13 @@ RantWindow::RantWindow(QWidget* parent)
   connect(promotion_, &promo::PromotionRefresh::bannerPictureBroken, this,
           [this](const QString& message) { showErrorBox(this, message); });
   showContactDetails();
-  buildRantMenu();
+  rantMenu_ = vornaxel::buildRantMenu(*ui->rantPane, this);
   buildStyleChooser();
   // The first frame shows one style: the others and the style folder are read after it.
-  runAfterNextFrame(this, [this] { runGuarded(this, [this] { readStyles(); }); });
+  runAfterNextFrame(this, [this] { styleWatch_->readAndWatch(); });
   setTabOrder();
   ui->openFolderButton->setFocus();
   describeControls(*ui);
-  for (SkinEdit* answer :
-       {ui->professionEdit, ui->sinceEdit, ui->opinionEdit, ui->workEventEdit, ui->hobbyEdit}) {
-    answer->setMaxLength(kMaxAnswerUnits);
-  }
   connectHandlers();
   client_->installEventFilter(this);
   ui->rantPane->installEventFilter(this);
@@ -107,15 +103,6 @@ void RantWindow::takeUpSkin() {
   frame_ = new SkinnedFrame(this);
   frame_->setSkinStore(skinStore_);
   ui->headerPanel->setSkinStore(skinStore_);
-  ui->genderGroup->setSkinStore(skinStore_);
-  for (SkinLabel* label : {ui->professionLabel, ui->sinceLabel, ui->opinionLabel,
-                           ui->workEventLabel, ui->hobbyLabel}) {
-    label->setSkinStore(skinStore_);
-  }
-  for (SkinEdit* edit :
-       {ui->professionEdit, ui->sinceEdit, ui->opinionEdit, ui->workEventEdit, ui->hobbyEdit}) {
-    edit->setSkinStore(skinStore_);
-  }
   ui->rantPane->setSkinStore(skinStore_);
   ui->composeButton->setSkinStore(skinStore_);
   ui->resetButton->setSkinStore(skinStore_);
@@ -132,46 +119,15 @@ void RantWindow::showContactDetails() {
   ui->emailPane->growToText();
 }
 
-void RantWindow::buildRantMenu() {
-  rantMenu_ = new QMenu(this);
-  rantMenu_->setObjectName(QStringLiteral("rantMenu"));
-  copyAction_ = rantMenu_->addAction(tr("Copy"));
-  copyAction_->setObjectName(QStringLiteral("copyAction"));
-  clearAction_ = rantMenu_->addAction(tr("Clear"));
-  clearAction_->setObjectName(QStringLiteral("clearAction"));
-  rantMenu_->addSeparator();
-  copyPictureAction_ = rantMenu_->addAction(tr("Copy as picture"));
-  copyPictureAction_->setObjectName(QStringLiteral("copyPictureAction"));
-  savePictureAction_ = rantMenu_->addAction(tr("Save as picture…"));
-  savePictureAction_->setObjectName(QStringLiteral("savePictureAction"));
-  ui->rantPane->setPopupMenu(rantMenu_);
-  // Every item works on the pane's text, so with none there is nothing to offer.
-  const auto offerWhatThereIs = [this] {
-    const bool hasText = !ui->rantPane->document()->isEmpty();
-    for (QAction* action : {copyAction_, clearAction_, copyPictureAction_, savePictureAction_}) {
-      action->setEnabled(hasText);
-    }
-  };
-  connect(ui->rantPane, &QPlainTextEdit::textChanged, this, offerWhatThereIs);
-  offerWhatThereIs();
-}
-
 void RantWindow::setTabOrder() {
   // The output pane comes after the gender choice and before the questions; the hidden
   // open-folder button comes first, then the style chooser.
   QList<QWidget*> order{ui->openFolderButton, ui->styleButton};
-  if (showsClassicControls()) {
-    order << ui->genderGroup->itemButton(0) << ui->genderGroup->itemButton(1) << ui->rantPane
-          << ui->professionEdit << ui->sinceEdit << ui->opinionEdit << ui->workEventEdit
-          << ui->hobbyEdit;
-  } else {
-    const QList<QWidget*> formStops = ui->styleForm->focusChain();
-    const auto isGenderItem = [](QWidget* stop) { return qobject_cast<QRadioButton*>(stop); };
-    std::copy_if(formStops.begin(), formStops.end(), std::back_inserter(order), isGenderItem);
-    order << ui->rantPane;
-    std::remove_copy_if(formStops.begin(), formStops.end(), std::back_inserter(order),
-                        isGenderItem);
-  }
+  const QList<QWidget*> formStops = ui->styleForm->focusChain();
+  const auto isGenderItem = [](QWidget* stop) { return qobject_cast<QRadioButton*>(stop); };
+  std::copy_if(formStops.begin(), formStops.end(), std::back_inserter(order), isGenderItem);
+  order << ui->rantPane;
+  std::remove_copy_if(formStops.begin(), formStops.end(), std::back_inserter(order), isGenderItem);
   order << ui->composeButton << ui->resetButton;
   for (qsizetype i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
@@ -184,11 +140,13 @@ void RantWindow::buildStyleChooser() {
           [this](const QString& id) { runGuarded(this, [this, id] { chooseStyle(id); }); });
   connect(chooser_, &StyleChooser::folderWanted, this,
           [this] { runGuarded(this, [this] { openFolderInFileManager(styleWatch_->folder()); }); });
+  connect(styleWatch_, &StyleFolderWatch::shelfRead, this,
+          [this] { runGuarded(this, [this] { takeUpReadStyles(); }); });
   connect(styleWatch_, &StyleFolderWatch::shelfChanged, this,
           [this] { runGuarded(this, [this] { takeUpStyleShelf(); }); });
   // Opened before the styles were read, the menu lists them all the same.
-  connect(chooser_->menu(), &QMenu::aboutToShow, this,
-          [this] { runGuarded(this, [this] { readStyles(); }); });
+  connect(chooser_, &StyleChooser::menuWanted, this,
+          [this] { runGuarded(this, [this] { styleWatch_->waitForRead(); }); });
   listStyles();
   showStyle(style_);
 }
@@ -213,12 +171,6 @@ void RantWindow::keepStylesIn(const QString& dataFolder) {
   }
 }
 
-void RantWindow::readStyles() {
-  if (styleWatch_->hasRead()) return;
-  styleWatch_->readAndWatch();
-  takeUpReadStyles();
-}
-
 void RantWindow::takeUpReadStyles() {
   listStyles();
   const QString& chosen = chosenAtStart_;
@@ -233,7 +185,7 @@ void RantWindow::takeUpReadStyles() {
 }
 
 bool RantWindow::chooseStyle(const QString& id) {
-  readStyles();
+  styleWatch_->waitForRead();
   const RantStyle* style = styleWatch_->shelf().find(id);
   if (style == nullptr) return false;
   awaitedStyle_.clear();
@@ -246,22 +198,14 @@ bool RantWindow::chooseStyle(const QString& id) {
   return true;
 }
 
-bool RantWindow::showsClassicControls() const { return style_.id == classicStyle().id; }
-
 void RantWindow::showStyle(const RantStyle& style) {
-  answersByStyle_.insert(style_.id, typedAnswers());
-  style_ = style;
-  const bool classic = showsClassicControls();
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           ui->genderGroup, ui->professionLabel, ui->sinceLabel, ui->opinionLabel,
-           ui->workEventLabel, ui->hobbyLabel, ui->professionEdit, ui->sinceEdit, ui->opinionEdit,
-           ui->workEventEdit, ui->hobbyEdit}) {
-    control->setVisible(classic);
+  if (ui->styleForm->widget() != nullptr) {
+    answersByStyle_.insert(style_.id, ui->styleForm->answers());
   }
-  if (!classic) ui->styleForm->showStyle(style_);
-  ui->styleForm->setVisible(!classic);
+  style_ = style;
+  ui->styleForm->showStyle(style_);
   if (const auto typed = answersByStyle_.constFind(style_.id); typed != answersByStyle_.cend()) {
-    showTypedAnswers(*typed);
+    ui->styleForm->setAnswers(*typed);
   }
   chooser_->showCurrent(style_);
   setTabOrder();
@@ -326,31 +270,6 @@ void RantWindow::showBrokenStyleMessage() {
                         : QString());
 }
 
-StyleAnswers RantWindow::typedAnswers() const {
-  if (!showsClassicControls()) return ui->styleForm->answers();
-  StyleAnswers answers;
-  answers.genderChoice = ui->genderGroup->itemIndex();
-  answers.byKey = {{QStringLiteral("profession"), ui->professionEdit->text()},
-                   {QStringLiteral("since"), ui->sinceEdit->text()},
-                   {QStringLiteral("opinion"), ui->opinionEdit->text()},
-                   {QStringLiteral("event"), ui->workEventEdit->text()},
-                   {QStringLiteral("hobby"), ui->hobbyEdit->text()}};
-  return answers;
-}
-
-void RantWindow::showTypedAnswers(const StyleAnswers& answers) {
-  if (!showsClassicControls()) {
-    ui->styleForm->setAnswers(answers);
-    return;
-  }
-  ui->genderGroup->setItemIndex(static_cast<int>(answers.genderChoice));
-  ui->professionEdit->setText(answers.byKey.value(QStringLiteral("profession")));
-  ui->sinceEdit->setText(answers.byKey.value(QStringLiteral("since")));
-  ui->opinionEdit->setText(answers.byKey.value(QStringLiteral("opinion")));
-  ui->workEventEdit->setText(answers.byKey.value(QStringLiteral("event")));
-  ui->hobbyEdit->setText(answers.byKey.value(QStringLiteral("hobby")));
-}
-
 void RantWindow::connectHandlers() {
   const auto guarded = [this](void (RantWindow::*handler)()) {
     return [this, handler] { runGuarded(this, [this, handler] { (this->*handler)(); }); };
@@ -365,17 +284,17 @@ void RantWindow::connectHandlers() {
        QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter)});
   connect(composeShortcut, &QShortcut::activated, this, guarded(&RantWindow::composeRant));
   connect(ui->resetButton, &QPushButton::clicked, this, guarded(&RantWindow::resetAnswers));
-  connect(copyAction_, &QAction::triggered, this, guarded(&RantWindow::copyRant));
-  connect(clearAction_, &QAction::triggered, this, guarded(&RantWindow::clearRant));
-  connect(copyPictureAction_, &QAction::triggered, this, guarded(&RantWindow::copyRantPicture));
-  connect(savePictureAction_, &QAction::triggered, this, guarded(&RantWindow::saveRantPicture));
+  connect(rantMenu_.copy, &QAction::triggered, this, guarded(&RantWindow::copyRant));
+  connect(rantMenu_.clear, &QAction::triggered, this, guarded(&RantWindow::clearRant));
+  connect(rantMenu_.copyPicture, &QAction::triggered, this, guarded(&RantWindow::copyRantPicture));
+  connect(rantMenu_.savePicture, &QAction::triggered, this, guarded(&RantWindow::saveRantPicture));
 }
 
 void RantWindow::setUpContent() {
   resetAnswers();
   ui->paneBanner->setParent(ui->rantPane);
   ui->paneBanner->installEventFilter(this);
-  dockPaneBanner();
+  dockPaneBanner(*ui->rantPane, *ui->paneBanner);
   ui->paneBanner->show();
   QApplication::setApplicationDisplayName(windowTitle());
 }
@@ -396,7 +315,7 @@ void RantWindow::refreshPromotion() { promotion_->refresh(); }
 void RantWindow::openProgramFolder() { openFolderInFileManager(dataFolder()); }
 
 void RantWindow::composeRant() {
-  const StyleAnswers answers = typedAnswers();
+  const StyleAnswers answers = ui->styleForm->answers();
   // A style of many placeholders turns long answers into gigabytes of text: such a rant is
   // refused before a byte of it is made, and the pane keeps what it had.
   if (const qsizetype bytes = filledStyleBytes(style_, answers); bytes > kMaxRantBytes) {
@@ -414,15 +333,7 @@ void RantWindow::composeRant() {
 
 void RantWindow::resetAnswers() {
   ui->rantPane->clearText();
-  if (showsClassicControls()) {
-    ui->professionEdit->clear();
-    ui->sinceEdit->clear();
-    ui->opinionEdit->clear();
-    ui->hobbyEdit->clear();
-    ui->workEventEdit->clear();
-  } else {
-    ui->styleForm->clearAnswers();
-  }
+  ui->styleForm->clearAnswers();
   ui->rantPane->appendLine(usageLine());
 }
 
@@ -466,9 +377,9 @@ void RantWindow::saveRantPicture() {
 bool RantWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     if (watched == client_) {
-      layoutDockedControls();
+      layOutDockedControls(*ui, *client_);
     } else if (watched == ui->paneBanner || watched == ui->rantPane) {
-      dockPaneBanner();
+      dockPaneBanner(*ui->rantPane, *ui->paneBanner);
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -477,33 +388,6 @@ bool RantWindow::eventFilter(QObject* watched, QEvent* event) {
 void RantWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   client_->setGeometry(frame_->clientRect());
-}
-
-void RantWindow::layoutDockedControls() {
-  const int width = client_->width();
-  ui->headerPanel->setGeometry(0, 0, width, ui->headerPanel->height());
-  ui->headerBanner->move(width - kBannerRightMargin - ui->headerBanner->width(),
-                         ui->headerBanner->y());
-  const int barHeight = ui->statusBar->height();
-  ui->statusBar->setGeometry(0, client_->height() - barHeight, width, barHeight);
-}
-
-void RantWindow::dockPaneBanner() {
-  LinkImage* banner = ui->paneBanner;
-  if (banner->parentWidget() != ui->rantPane) {
-    return;
-  }
-  const QRect docked(0, ui->rantPane->height() - banner->height(), ui->rantPane->width(),
-                     banner->height());
-  if (banner->geometry() != docked) {
-    banner->setGeometry(docked);
-  }
-  banner->raise();
-  // The banner covers the text's bottom strip, not the scroll bar: its arrows stay usable.
-  if (QWidget* scrollBarHolder = ui->rantPane->verticalScrollBar()->parentWidget();
-      scrollBarHolder != ui->rantPane) {
-    scrollBarHolder->raise();
-  }
 }
 
 }  // namespace vornaxel

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/rant_menu.h"
 #include "promo/promo_place.h"
 #include "rant/rant_style.h"
 #include "rant/style_engine.h"
@@ -41,7 +42,7 @@ class RantWindow : public QWidget {
 
   // Everything inside the frame, laid out by the .ui form.
   QWidget* clientArea() const { return client_; }
-  QMenu* rantMenu() const { return rantMenu_; }
+  QMenu* rantMenu() const { return rantMenu_.menu; }
   QMenu* styleMenu() const;
   // Where the banners come from and are kept: the built-in site and the data folder,
   // unless a test points them elsewhere before the first showing.
@@ -87,9 +88,6 @@ class RantWindow : public QWidget {
   void takeUpSkin();
   void buildStyleChooser();
   void listStyles();
-  // The built-in styles and the style folder, read once: after the first frame, or sooner when
-  // a style is chosen or the chooser opened.
-  void readStyles();
   // What the styles just read mean for the window: the menu, the kept choice, the problems.
   void takeUpReadStyles();
   void takeUpStyleShelf();
@@ -99,15 +97,9 @@ class RantWindow : public QWidget {
   void showStyleProblems(bool atStart);
   // The chosen style's refusal stands in the status bar while its file is broken.
   void showBrokenStyleMessage();
-  StyleAnswers typedAnswers() const;
-  void showTypedAnswers(const StyleAnswers& answers);
-  bool showsClassicControls() const;
   void showContactDetails();
-  void buildRantMenu();
   void setTabOrder();
   void connectHandlers();
-  void layoutDockedControls();
-  void dockPaneBanner();
   // The pane's text as 复制 takes it, and so what every way of sharing the rant shares.
   QString rantText() const;
 
@@ -116,11 +108,7 @@ class RantWindow : public QWidget {
   SkinList* skinList_ = nullptr;
   SkinStore* skinStore_ = nullptr;
   SkinnedFrame* frame_ = nullptr;
-  QMenu* rantMenu_ = nullptr;
-  QAction* copyAction_ = nullptr;
-  QAction* clearAction_ = nullptr;
-  QAction* copyPictureAction_ = nullptr;
-  QAction* savePictureAction_ = nullptr;
+  RantMenu rantMenu_;
   promo::PromotionRefresh* promotion_ = nullptr;
 
   StyleFolderWatch* styleWatch_ = nullptr;

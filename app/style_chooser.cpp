@@ -54,9 +54,31 @@ StyleChooser::StyleChooser(QPushButton* button, QWidget* window)
   connect(openChooser, &QShortcut::activated, button_, &QPushButton::showMenu);
   connect(actions_, &QActionGroup::triggered, this,
           [this](QAction* action) { emit styleChosen(action->data().toString()); });
+  // Filled when opened: a folder of thousands of styles makes a menu that takes a while to
+  // build, and most changes to the folder come and go without anyone opening it.
+  connect(menu_, &QMenu::aboutToShow, this, [this] {
+    emit menuWanted();
+    fillMenu();
+  });
+}
+
+QMenu* StyleChooser::menu() {
+  fillMenu();
+  return menu_;
 }
 
 void StyleChooser::setShelf(const StyleShelf& shelf, bool offersFolder) {
+  shelf_ = shelf;
+  offersFolder_ = offersFolder;
+  refused_ = shelf.refused;
+  menuStale_ = true;
+}
+
+void StyleChooser::fillMenu() {
+  if (!menuStale_) return;
+  menuStale_ = false;
+  const StyleShelf& shelf = shelf_;
+  const bool offersFolder = offersFolder_;
   menu_->clear();
   QSet<QString> names;
   QSet<QString> sharedNames;
@@ -80,7 +102,6 @@ void StyleChooser::setShelf(const StyleShelf& shelf, bool offersFolder) {
     action->setToolTip(plainToolTip(tip));
     actions_->addAction(action);
   }
-  refused_ = shelf.refused;
   if (offersFolder || !refused_.isEmpty()) {
     menu_->addSeparator();
   }

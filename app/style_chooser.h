@@ -27,8 +27,10 @@ class StyleChooser : public QObject {
   // `button` opens the menu; Alt+S anywhere in `window` does too.
   StyleChooser(QPushButton* button, QWidget* window);
 
-  QMenu* menu() const { return menu_; }
-  // Lists the shelf's styles, the folder when `offersFolder`, and its refused files.
+  // The menu as it will open.
+  QMenu* menu();
+  // Lists the shelf's styles, the folder when `offersFolder`, and its refused files, when the
+  // menu is next opened.
   void setShelf(const StyleShelf& shelf, bool offersFolder);
   // Names `style` on the button and checks it in the menu.
   void showCurrent(const RantStyle& style);
@@ -36,11 +38,14 @@ class StyleChooser : public QObject {
  signals:
   void styleChosen(const QString& id);
   void folderWanted();
+  // The menu is about to open: the place to bring the shelf up to date.
+  void menuWanted();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void fillMenu();
   void nameOnButton();
   void showProblems();
 
@@ -52,6 +57,9 @@ class StyleChooser : public QObject {
   QString currentId_;
   QString currentName_;
   QList<RefusedStyle> refused_;
+  StyleShelf shelf_;
+  bool offersFolder_ = false;
+  bool menuStale_ = false;
 };
 
 }  // namespace vornaxel

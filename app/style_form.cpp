@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/form_column.h"
 #include "app/literal_text.h"
 #include "skin/skin_store.h"
 #include "skin/widgets/skin_edit.h"
@@ -18,17 +19,12 @@ namespace vornaxel {
 
 namespace {
 
-// The classic column's stored sizes and, skinned, its spacing: a group of one row is 65 high,
-// then 15 to the first label, 8 from a label to its edit and 14 from an edit to the next label.
+// The classic column's stored sizes: a group of one row is 65 high, each further row 22.
 constexpr int kGenderColumns = 2;
 constexpr int kGroupOneRowHeight = 65;
 constexpr int kGroupRowHeight = 22;
-constexpr int kGroupToLabel = 15;
 constexpr int kLabelHeight = 13;
 constexpr int kEditHeight = 18;
-constexpr int kLabelToEdit = 8;
-constexpr int kEditToLabel = 14;
-constexpr int kBottomMargin = 8;
 // Room kept around a control scrolled into view, so its neighbours hint there is more.
 constexpr int kViewMargin = 4;
 
@@ -78,6 +74,7 @@ void StyleForm::showStyle(const RantStyle& style) {
   delete takeWidget();
   genderGroup_ = nullptr;
   prompts_.clear();
+  storedColumn_ = storedColumnFor(style);
 
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("styleFormContent"));
@@ -86,7 +83,7 @@ void StyleForm::showStyle(const RantStyle& style) {
     const SkinFontScope skinFonts(store_);
     if (style.gender) {
       genderGroup_ = new SkinRadioGroup(content);
-      genderGroup_->setObjectName(QStringLiteral("styleGenderGroup"));
+      genderGroup_->setObjectName(QStringLiteral("genderGroup"));
       genderGroup_->setCaption(style.gender->label);
       genderGroup_->setColumns(kGenderColumns);
       // A style's choices read across, in the order its file gives them.
@@ -99,6 +96,9 @@ void StyleForm::showStyle(const RantStyle& style) {
       genderGroup_->resize(kColumnWidth, groupHeight(labels.size()));
       genderGroup_->setItems(labels);
       genderGroup_->setAccessibleName(style.gender->label);
+      for (int i = 0; i < labels.size(); ++i) {
+        genderGroup_->itemButton(i)->setAccessibleName(labels[i]);
+      }
     }
     for (const StyleQuestion& question : style.questions) {
       Prompt prompt;
@@ -196,30 +196,32 @@ void StyleForm::layOutContent() {
   if (widget() == nullptr) {
     return;
   }
-  int y = 0;
-  if (genderGroup_ != nullptr) {
-    genderGroup_->setGeometry(kColumnLeft, y, kColumnWidth, genderGroup_->height());
-    y += genderGroup_->height() + kGroupToLabel;
-  }
-  const int labelHeight = heldLabelHeight();
+  ColumnMeasures measures;
+  measures.groupHeight = genderGroup_ != nullptr ? genderGroup_->height() : 0;
+  measures.oneLineLabelHeight = heldLabelHeight();
+  measures.editHeight = prompts_.isEmpty() ? 0 : prompts_.front().edit->height();
   for (const Prompt& prompt : std::as_const(prompts_)) {
     SkinLabel* label = prompt.label;
     label->setWordWrap(false);
-    int height = labelHeight;
+    int height = measures.oneLineLabelHeight;
     if (label->sizeHint().width() > kColumnWidth) {
       label->setWordWrap(true);
-      height = std::max(labelHeight, label->heightForWidth(kColumnWidth));
+      height = std::max(height, label->heightForWidth(kColumnWidth));
     }
-    label->setFixedHeight(height);
-    label->setGeometry(kColumnLeft, y, kColumnWidth, height);
-    y += height + kLabelToEdit;
-    prompt.edit->setGeometry(kColumnLeft, y, kColumnWidth, prompt.edit->height());
-    y += prompt.edit->height() + kEditToLabel;
+    measures.labelHeights.append(height);
   }
-  if (!prompts_.isEmpty()) {
-    y -= kEditToLabel;
+  const ColumnPlaces places = placeColumn(measures, storedColumn_);
+  if (genderGroup_ != nullptr) {
+    genderGroup_->setGeometry(kColumnLeft, 0, kColumnWidth, genderGroup_->height());
   }
-  contentHeight_ = y + kBottomMargin;
+  for (qsizetype i = 0; i < prompts_.size(); ++i) {
+    const Prompt& prompt = prompts_[i];
+    prompt.label->setFixedHeight(measures.labelHeights[i]);
+    prompt.label->setGeometry(kColumnLeft, places.labelTops[i], kColumnWidth,
+                              measures.labelHeights[i]);
+    prompt.edit->setGeometry(kColumnLeft, places.editTops[i], kColumnWidth, prompt.edit->height());
+  }
+  contentHeight_ = places.height;
   fitContentToViewport();
 }
 

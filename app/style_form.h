@@ -13,9 +13,11 @@ class SkinEdit;
 class SkinLabel;
 class SkinRadioGroup;
 class SkinStore;
+struct StoredColumn;
 
-// The questions of one rant style in the skin's own controls, laid out as the classic column:
-// the gender choice (when the style has one), then a label over an edit per question. The
+// The questions of one rant style in the skin's own controls, in the window's left column: the
+// gender choice (when the style has one), then a label over an edit per question; the classic
+// style's where the window always had them. The
 // controls sit kColumnLeft pixels in from the form's left edge, the first at its top edge, so
 // the form placed at the classic column's left and top lines them up with it. The skin behind
 // shows through; a vertical scroll bar comes when the questions do not fit.
@@ -65,6 +67,7 @@ class StyleForm : public QScrollArea {
   QWidget* content_ = nullptr;
   SkinRadioGroup* genderGroup_ = nullptr;
   QList<Prompt> prompts_;
+  const StoredColumn* storedColumn_ = nullptr;
   int contentHeight_ = 0;
 };
 

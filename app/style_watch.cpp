@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <utility>
 
@@ -23,13 +24,17 @@ StyleFolderWatch::StyleFolderWatch(QObject* parent) : QObject(parent) {
   connect(&settle_, &QTimer::timeout, this, &StyleFolderWatch::readChanges);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { settle_.start(); });
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &StyleFolderWatch::fileChanged);
+  connect(&readingDone_, &QFutureWatcherBase::finished, this, &StyleFolderWatch::takeUpReading);
 }
 
 void StyleFolderWatch::setFolder(const QString& folder) {
   if (folder == folder_) return;
   folder_ = folder;
   if (!folder_.isEmpty()) QDir().mkpath(folder_);
-  if (!read_) return;
+  if (!read_ && !reading_.isValid()) return;
+  // A reading of the folder before is of no use now.
+  reading_.waitForFinished();
+  reading_ = {};
   read_ = false;
   const QStringList watched = watcher_.files() + watcher_.directories();
   if (!watched.isEmpty()) watcher_.removePaths(watched);
@@ -39,19 +44,45 @@ void StyleFolderWatch::setFolder(const QString& folder) {
 
 void StyleFolderWatch::watch(const QString& folder) {
   setFolder(folder);
-  readAndWatch();
+  waitForRead();
 }
 
 void StyleFolderWatch::readAndWatch() {
-  if (read_) return;
-  read_ = true;
-  // Stamped and watched before reading, so that a change made meanwhile is read again.
-  stamps_ = stampFiles();
+  if (read_ || reading_.isValid()) return;
+  // The folder is watched before it is read, so that a file added or removed meanwhile is read
+  // again; a file changed in place is caught by its stamp, taken before its reading.
   watchFiles({});
-  shelf_ = readStyleShelf(folder_);
+  reading_ = QtConcurrent::run(&StyleFolderWatch::readFolder, folder_);
+  readingDone_.setFuture(reading_);
+}
+
+void StyleFolderWatch::waitForRead() {
+  readAndWatch();
+  takeUpReading();
+}
+
+StyleFolderWatch::FolderReading StyleFolderWatch::readFolder(const QString& folder) {
+  FolderReading reading;
+  reading.stamps = stampFiles(folder);
+  reading.shelf = readStyleShelf(folder);
+  return reading;
+}
+
+void StyleFolderWatch::takeUpReading() {
+  // Once only: when waited for, the reading's end signal still comes after.
+  if (read_ || !reading_.isValid()) return;
+  FolderReading reading = reading_.result();
+  reading_ = {};
+  read_ = true;
+  stamps_ = std::move(reading.stamps);
+  shelf_ = std::move(reading.shelf);
+  watchFiles({});
   QStringList paths = stamps_.keys();
   std::sort(paths.begin(), paths.end());
   if (!paths.isEmpty()) emit filesRead(paths);
+  emit shelfRead();
+  // Whatever changed while the folder was read and its files were not yet watched.
+  if (stamps_ != stampFiles(folder_)) settle_.start();
 }
 
 std::optional<RantStyle> StyleFolderWatch::readAlone(const QString& id) const {
@@ -71,10 +102,10 @@ void StyleFolderWatch::fileChanged(const QString& path) {
   settle_.start();
 }
 
-QHash<QString, StyleFolderWatch::FileStamp> StyleFolderWatch::stampFiles() const {
-  QHash<QString, FileStamp> stamps;
-  if (folder_.isEmpty()) return stamps;
-  const QDir dir(folder_);
+StyleFolderWatch::FileStamps StyleFolderWatch::stampFiles(const QString& folder) {
+  FileStamps stamps;
+  if (folder.isEmpty()) return stamps;
+  const QDir dir(folder);
   // The entries readStyleShelf reads, under the paths it names them by.
   const QFileInfoList entries =
       dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
@@ -88,7 +119,7 @@ QHash<QString, StyleFolderWatch::FileStamp> StyleFolderWatch::stampFiles() const
 
 void StyleFolderWatch::readChanges() {
   if (!read_) return;
-  const QHash<QString, FileStamp> before = std::exchange(stamps_, stampFiles());
+  const FileStamps before = std::exchange(stamps_, stampFiles(folder_));
   const QSet<QString> named = std::exchange(changedFiles_, {});
   watchFiles(named);
   StyleShelf shelf = shelf_;

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFileSystemWatcher>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -24,11 +26,16 @@ class StyleFolderWatch : public QObject {
   // read, reads the new folder at once. The folder is made when missing, so that a person
   // finds it beside the program's other files.
   void setFolder(const QString& folder);
-  // Reads the built-in styles and the folder, and watches the folder from then on; once only.
-  // Without a folder the shelf holds the built-in styles.
+  // Starts reading the built-in styles and the folder on a thread of its own, and watches the
+  // folder from then on; once only. A folder of thousands of files takes a while to read, and
+  // the window stays in use meanwhile. shelfRead tells when the shelf is in. Without a folder
+  // the shelf holds the built-in styles.
   void readAndWatch();
+  // Starts reading when not yet started and waits for the shelf: for a person who chose a style
+  // before the folder was read, who must not find it missing.
+  void waitForRead();
   bool hasRead() const { return read_; }
-  // setFolder and readAndWatch.
+  // setFolder, then reads the folder at once.
   void watch(const QString& folder);
   QString folder() const { return folder_; }
   // Empty until read.
@@ -39,6 +46,8 @@ class StyleFolderWatch : public QObject {
   std::optional<RantStyle> readAlone(const QString& id) const;
 
  signals:
+  // The first reading of the folder is in the shelf.
+  void shelfRead();
   // The shelf differs from what it was: a style came, went or changed, or a file was refused.
   void shelfChanged();
   // The style files just read from the folder: every one at first, then those that changed.
@@ -54,8 +63,16 @@ class StyleFolderWatch : public QObject {
     bool operator==(const FileStamp&) const = default;
   };
 
+  using FileStamps = QHash<QString, FileStamp>;
+  struct FolderReading {
+    FileStamps stamps;
+    StyleShelf shelf;
+  };
+
   void fileChanged(const QString& path);
-  QHash<QString, FileStamp> stampFiles() const;
+  static FileStamps stampFiles(const QString& folder);
+  static FolderReading readFolder(const QString& folder);
+  void takeUpReading();
   void readChanges();
   void watchFiles(const QSet<QString>& named);
 
@@ -63,9 +80,11 @@ class StyleFolderWatch : public QObject {
   QTimer settle_;
   QString folder_;
   StyleShelf shelf_;
+  QFuture<FolderReading> reading_;
+  QFutureWatcher<FolderReading> readingDone_;
   bool read_ = false;
-  QHash<QString, FileStamp> stamps_;  // by path, every style file of the folder as last read
-  QSet<QString> changedFiles_;        // named by the system since the last reading
+  FileStamps stamps_;           // by path, every style file of the folder as last read
+  QSet<QString> changedFiles_;  // named by the system since the last reading
 };
 
 }  // namespace vornaxel

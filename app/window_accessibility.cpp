@@ -1,7 +1,7 @@
 #include "app/window_accessibility.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QRadioButton>
 
 #include "ui_main_window.h"
 
@@ -20,20 +20,7 @@ const char* const kStyleChooserName =
 }  // namespace
 
 void describeControls(Ui::RantWindow& ui) {
-  const std::pair<SkinLabel*, SkinEdit*> prompts[] = {
-      {ui.professionLabel, ui.professionEdit}, {ui.sinceLabel, ui.sinceEdit},
-      {ui.opinionLabel, ui.opinionEdit},       {ui.workEventLabel, ui.workEventEdit},
-      {ui.hobbyLabel, ui.hobbyEdit},
-  };
-  for (const auto& [label, edit] : prompts) {
-    label->setBuddy(edit);
-    edit->setAccessibleName(label->text());
-  }
-  ui.genderGroup->setAccessibleName(ui.genderGroup->caption());
-  for (int i = 0; i < ui.genderGroup->items().size(); ++i) {
-    QRadioButton* item = ui.genderGroup->itemButton(i);
-    item->setAccessibleName(item->text());
-  }
+  // The style form names its questions and choices by their labels.
   ui.rantPane->setAccessibleName(
       QCoreApplication::translate("vornaxel::WindowAccessibility", kRantPaneName));
   for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui.composeButton),

@@ -4,11 +4,15 @@
 // VORNAXEL_PRINT_FIRST_PAINT set it prints "first-paint <ns>" and "first-frame <ns>" as the
 // program does.
 #include <QApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
+#include "app/form_column.h"
 #include "app/start_up_stamps.h"
-#include "gender_items.h"
+#include "classic_column.h"
 #include "rant/program_title.h"
 #include "rant/rant_composer.h"
 #include "skin/widgets/control_font.h"
@@ -19,6 +23,40 @@ namespace {
 
 QString fromSetting(std::string_view value) {
   return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+// The classic style's questions in plain Qt controls, where the program's style form puts them.
+void addClassicColumn(QScrollArea& form) {
+  constexpr int kLeft = 8;
+  constexpr int kWidth = 153;
+  constexpr int kLabelHeight = 13;
+  constexpr int kEditHeight = 18;
+  auto* content = new QWidget;
+  const vornaxel::StoredColumn& stored = vornaxel::classicStoredColumn();
+  auto* group = new QGroupBox(QString::fromUtf8(kGenderLabel), content);
+  group->setGeometry(kLeft, 0, kWidth, stored.groupHeight);
+  auto* genders = new QHBoxLayout(group);
+  for (const char* item : kGenderItems) {
+    genders->addWidget(new QRadioButton(QString::fromUtf8(item)));
+  }
+  static_cast<QRadioButton*>(genders->itemAt(0)->widget())->setChecked(true);
+  vornaxel::ColumnMeasures measures{stored.groupHeight, {}, kLabelHeight, kEditHeight};
+  for (qsizetype i = 0; i < std::size(kQuestionLabels); ++i) {
+    measures.labelHeights.append(kLabelHeight);
+  }
+  const vornaxel::ColumnPlaces places = vornaxel::placeColumn(measures, &stored);
+  int i = 0;
+  for (const char* question : kQuestionLabels) {
+    auto* label = new QLabel(QString::fromUtf8(question), content);
+    label->setGeometry(kLeft, places.labelTops[i], kWidth, kLabelHeight);
+    auto* edit = new QLineEdit(content);
+    edit->setGeometry(kLeft, places.editTops[i], kWidth, kEditHeight);
+    label->setBuddy(edit);
+    ++i;
+  }
+  content->resize(form.width(), places.height);
+  form.setFrameShape(QFrame::NoFrame);
+  form.setWidget(content);
 }
 
 }  // namespace
@@ -35,11 +73,7 @@ int main(int argc, char** argv) {
   ui.setupUi(client);
   // The program's header panel paints its face over the open-folder button laid out beneath it.
   ui.headerPanel->setAutoFillBackground(true);
-  auto* genders = new QHBoxLayout(ui.genderGroup);
-  for (const char* item : kGenderItems) {
-    genders->addWidget(new QRadioButton(QString::fromUtf8(item)));
-  }
-  static_cast<QRadioButton*>(genders->itemAt(0)->widget())->setChecked(true);
+  addClassicColumn(*ui.styleForm);
   ui.webAddressPane->setText(fromSetting(vornaxel::config::kWebAddress));
   ui.emailPane->setText(QStringLiteral("官方Email:") +
                         fromSetting(vornaxel::config::kContactEmail));

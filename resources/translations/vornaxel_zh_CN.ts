@@ -357,7 +357,7 @@ Exit codes:
     </message>
 </context>
 <context>
-    <name>vornaxel::RantWindow</name>
+    <name>vornaxel::RantMenu</name>
     <message>
         <source>Copy</source>
         <translation>复制</translation>
@@ -374,6 +374,9 @@ Exit codes:
         <source>Save as picture…</source>
         <translation>保存为图片…</translation>
     </message>
+</context>
+<context>
+    <name>vornaxel::RantWindow</name>
     <message>
         <source>Cannot note the chosen style in %1</source>
         <translation>无法在 %1 中记下所选的风格</translation>

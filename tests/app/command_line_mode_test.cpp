@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+
 #include "app/command_line_options.h"
+#include "rant/builtin_styles.h"
+#include "rant/style_file.h"
 
 namespace vornaxel {
 namespace {
@@ -103,6 +107,38 @@ TEST(CommandLineMode, AnswersKeepTheirKeysAndValues) {
   for (const char* file : {"mine.toml", "./mine", "styles/mine"}) {
     EXPECT_TRUE(isStyleFile(QString::fromLatin1(file))) << file;
   }
+}
+
+// The classic style's own options are its questions' keys, so a key renamed in its file renames
+// the option, in the parser and in the help alike.
+TEST(CommandLineMode, ClassicOptionsAreTheClassicStylesKeys) {
+  QStringList keys;
+  for (const StyleQuestion& question : classicStyle().questions) keys.append(question.key);
+  EXPECT_EQ(keys, (QStringList{QStringLiteral("profession"), QStringLiteral("since"),
+                               QStringLiteral("opinion"), QStringLiteral("event"),
+                               QStringLiteral("hobby")}));
+
+  QFile file(QStringLiteral(":/styles/classic.toml"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray renamed = file.readAll()
+                                 .replace("{hobby}", "{pastime}")
+                                 .replace("key = \"hobby\"", "key = \"pastime\"");
+  const StyleReading copy = readStyle(renamed, QStringLiteral("classic.toml"));
+  ASSERT_TRUE(copy.style) << copy.messages.join('\n').toStdString();
+
+  const QStringList arguments{QStringLiteral("--print"), QStringLiteral("--pastime"),
+                              QStringLiteral("钓鱼")};
+  const ParsedCommandLine parsed = parseCommandLine(arguments, *copy.style);
+  const auto* request = std::get_if<CommandLineRequest>(&parsed);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->answers,
+            (QList<AnswerOption>{
+                {QStringLiteral("pastime"), QStringLiteral("钓鱼"), QStringLiteral("--pastime")}}));
+  EXPECT_TRUE(std::holds_alternative<CommandLineError>(parseCommandLine(
+      {QStringLiteral("--print"), QStringLiteral("--hobby"), QStringLiteral("x")}, *copy.style)));
+  EXPECT_TRUE(std::holds_alternative<CommandLineError>(parseCommandLine(arguments)));
+  EXPECT_TRUE(commandLineHelp(*copy.style).contains(QStringLiteral("--pastime <text>")));
+  EXPECT_FALSE(commandLineHelp(*copy.style).contains(QStringLiteral("--hobby <text>")));
 }
 
 TEST(CommandLineMode, ArgumentsMustBeUtf8) {

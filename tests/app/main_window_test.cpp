@@ -94,8 +94,8 @@ TEST_F(MainWindowTest, StartsResetWithTitleAndDockedBanner) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Vornaxel——开始咆哮吧！"));
   EXPECT_EQ(QApplication::applicationDisplayName(), window->windowTitle());
   EXPECT_EQ(memo->textWithCrLf(), usageText());
-  for (const char* name :
-       {"professionEdit", "sinceEdit", "opinionEdit", "workEventEdit", "hobbyEdit"}) {
+  for (const char* name : {"answerEdit_profession", "answerEdit_since", "answerEdit_opinion",
+                           "answerEdit_event", "answerEdit_hobby"}) {
     EXPECT_TRUE(child<SkinEdit>(name)->text().isEmpty()) << name;
   }
   EXPECT_EQ(gender->itemIndex(), 0);
@@ -125,11 +125,11 @@ TEST_F(MainWindowTest, PaneBannerLeavesTheScrollBarOnTop) {
 
 TEST_F(MainWindowTest, ComposesTheRantFromWhatWasTyped) {
   showActive();
-  type("professionEdit", "程序员");
-  type("sinceEdit", "2008");
-  type("opinionEdit", "苦逼");
-  type("workEventEdit", "加班");
-  type("hobbyEdit", "睡觉");
+  type("answerEdit_profession", "程序员");
+  type("answerEdit_since", "2008");
+  type("answerEdit_opinion", "苦逼");
+  type("answerEdit_event", "加班");
+  type("answerEdit_hobby", "睡觉");
   QTest::mouseClick(gender->itemButton(1), Qt::LeftButton);
   memo->setPlainText(QStringLiteral("typed by hand"));
 
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, CopyKeepsEveryCharacterOfThePane) {
 TEST_F(MainWindowTest, AnswersTakeAnyLengthTheCommandLineTakes) {
   showActive();
   const QString longAnswer(21000, QLatin1Char('x'));
-  SkinEdit* profession = child<SkinEdit>("professionEdit");
+  SkinEdit* profession = child<SkinEdit>("answerEdit_profession");
   profession->setFocus();
   QInputMethodEvent event;
   event.setCommitString(longAnswer);
@@ -219,20 +219,20 @@ TEST_F(MainWindowTest, CopyOnAnEmptyPaneChangesNothing) {
 
 TEST_F(MainWindowTest, ClearAndResetKeepWhatTheyShould) {
   showActive();
-  QTest::keyClicks(child<SkinEdit>("professionEdit"), QStringLiteral("IT"));
+  QTest::keyClicks(child<SkinEdit>("answerEdit_profession"), QStringLiteral("IT"));
   QTest::mouseClick(gender->itemButton(1), Qt::LeftButton);
   click("composeButton");
   const QString rant = memo->textWithCrLf();
 
   window->rantMenu()->actions().at(1)->trigger();  // 清空
   EXPECT_EQ(memo->textWithCrLf(), "");
-  EXPECT_EQ(child<SkinEdit>("professionEdit")->text(), QStringLiteral("IT"));
+  EXPECT_EQ(child<SkinEdit>("answerEdit_profession")->text(), QStringLiteral("IT"));
   click("composeButton");
   EXPECT_EQ(memo->textWithCrLf(), rant);
 
   click("resetButton");  // 重新咆哮
   EXPECT_EQ(memo->textWithCrLf(), usageText());
-  EXPECT_TRUE(child<SkinEdit>("professionEdit")->text().isEmpty());
+  EXPECT_TRUE(child<SkinEdit>("answerEdit_profession")->text().isEmpty());
   EXPECT_EQ(gender->itemIndex(), 1);
 }
 
@@ -309,11 +309,11 @@ TEST_F(MainWindowTest, TabVisitsTheHiddenFolderButtonFirstAndThePaneBeforeTheInp
                                           gender->itemButton(0),
                                           gender->itemButton(1),
                                           memo,
-                                          child<QWidget>("professionEdit"),
-                                          child<QWidget>("sinceEdit"),
-                                          child<QWidget>("opinionEdit"),
-                                          child<QWidget>("workEventEdit"),
-                                          child<QWidget>("hobbyEdit"),
+                                          child<QWidget>("answerEdit_profession"),
+                                          child<QWidget>("answerEdit_since"),
+                                          child<QWidget>("answerEdit_opinion"),
+                                          child<QWidget>("answerEdit_event"),
+                                          child<QWidget>("answerEdit_hobby"),
                                           child<QWidget>("composeButton"),
                                           child<QWidget>("resetButton"),
                                           child<QWidget>("openFolderButton")};

@@ -39,7 +39,7 @@ class ShareRantTest : public ::testing::Test {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClicks(window->findChild<SkinEdit*>(QStringLiteral("professionEdit")),
+    QTest::keyClicks(window->findChild<SkinEdit*>(QStringLiteral("answerEdit_profession")),
                      QStringLiteral("IT"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("composeButton")),
                       Qt::LeftButton);

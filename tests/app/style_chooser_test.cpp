@@ -126,7 +126,7 @@ TEST_F(StyleChooserTest, KeyboardChoiceShowsTheStyleComposesItAndIsRememberedAcr
   auto* button = child<QPushButton>("styleButton");
   EXPECT_EQ(button->accessibleName(), QStringLiteral("咆哮体风格"));
   EXPECT_TRUE(button->text().startsWith(classicStyle().name));
-  QTest::keyClicks(child<SkinEdit>("professionEdit"), QStringLiteral("IT"));
+  QTest::keyClicks(child<SkinEdit>("answerEdit_profession"), QStringLiteral("IT"));
 
   const RantStyle& exam = builtinStyles().at(1);
   chooseWithKeyboard(1);
@@ -134,8 +134,9 @@ TEST_F(StyleChooserTest, KeyboardChoiceShowsTheStyleComposesItAndIsRememberedAcr
   EXPECT_TRUE(button->text().startsWith(exam.name));
   auto* form = child<StyleForm>("styleForm");
   EXPECT_TRUE(form->isVisible());
-  for (const char* classicControl : {"genderGroup", "professionEdit", "hobbyEdit"}) {
-    EXPECT_FALSE(child<QWidget>(classicControl)->isVisible()) << classicControl;
+  // One form for every style: the classic questions make way for this style's.
+  for (const char* classicControl : {"answerEdit_profession", "answerEdit_hobby"}) {
+    EXPECT_EQ(window->findChild<QWidget*>(classicControl), nullptr) << classicControl;
   }
 
   // Typed into the form with the keyboard, composed with Ctrl+Return.
@@ -157,7 +158,7 @@ TEST_F(StyleChooserTest, KeyboardChoiceShowsTheStyleComposesItAndIsRememberedAcr
   EXPECT_EQ(pane->textWithCrLf(), usageLine() + QStringLiteral("\r\n"));
   chooseWithKeyboard(0);
   EXPECT_EQ(window->currentStyle().id, "classic");
-  EXPECT_EQ(child<SkinEdit>("professionEdit")->text(), QStringLiteral("IT"));
+  EXPECT_EQ(child<SkinEdit>("answerEdit_profession")->text(), QStringLiteral("IT"));
   EXPECT_TRUE(child<SkinRadioGroup>("genderGroup")->isVisible());
 
   // The last choice, and only that, starts the next run.
@@ -298,7 +299,7 @@ TEST_F(StyleChooserTest, FollowsTheStyleFolderWhileTheWindowRuns) {
   ASSERT_TRUE(QFile::remove(stylePath("周一.toml")));
   QTRY_COMPARE(window->currentStyle().id, QStringLiteral("classic"));
   EXPECT_FALSE(menuIds().contains(QStringLiteral("周一")));
-  EXPECT_TRUE(child<QWidget>("professionEdit")->isVisible());
+  EXPECT_TRUE(child<QWidget>("answerEdit_profession")->isVisible());
 }
 
 // Style files with mistakes: at start the status bar says how many there are, its tooltip and
@@ -323,7 +324,8 @@ TEST_F(StyleChooserTest, RefusedFilesAreCountedListedAndTheChosenOneAwaited) {
       << tip.toStdString();
   EXPECT_FALSE(tip.contains(dataFolder.path())) << tip.toStdString();
 
-  auto* listErrors = child<QAction>("styleProblemsAction");
+  // The menu is filled as it opens.
+  auto* listErrors = window->styleMenu()->findChild<QAction*>("styleProblemsAction");
   ASSERT_NE(listErrors, nullptr);
   EXPECT_EQ(listErrors->text(), QStringLiteral("风格文件的错误…"));
   listErrors->trigger();
@@ -381,7 +383,7 @@ TEST_F(StyleChooserTest, LongNamesAreCutWithTheWholeNameInATooltip) {
   EXPECT_TRUE(item->text().endsWith(QStringLiteral("…"))) << item->text().toStdString();
   EXPECT_TRUE(item->toolTip().contains(name));
 
-  auto* group = child<SkinRadioGroup>("styleGenderGroup");
+  auto* group = child<SkinRadioGroup>("genderGroup");
   ASSERT_NE(group, nullptr);
   EXPECT_TRUE(group->shownCaption().endsWith(QStringLiteral("…")));
   EXPECT_EQ(group->toolTip(), caption);
@@ -414,7 +416,6 @@ TEST_F(StyleChooserTest, ARantOverTheBoundIsRefusedAndOneUnderItComposes) {
   auto* answer = child<QLineEdit>("answerEdit_a");
   ASSERT_NE(answer, nullptr);
   EXPECT_EQ(answer->maxLength(), 64 * 1024 / 3);
-  EXPECT_EQ(child<QLineEdit>("professionEdit")->maxLength(), 64 * 1024 / 3);
   auto* pane = child<SkinMemo>("rantPane");
 
   answer->setText(QString(1024, QLatin1Char('x')));

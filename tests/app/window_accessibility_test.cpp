@@ -42,9 +42,11 @@ class WindowAccessibility : public ::testing::Test {
 
 TEST_F(WindowAccessibility, EveryInputIsNamedByItsPromptWhichIsItsBuddy) {
   const std::pair<const char*, const char*> prompts[] = {
-      {"professionLabel", "professionEdit"}, {"sinceLabel", "sinceEdit"},
-      {"opinionLabel", "opinionEdit"},       {"workEventLabel", "workEventEdit"},
-      {"hobbyLabel", "hobbyEdit"},
+      {"answerLabel_profession", "answerEdit_profession"},
+      {"answerLabel_since", "answerEdit_since"},
+      {"answerLabel_opinion", "answerEdit_opinion"},
+      {"answerLabel_event", "answerEdit_event"},
+      {"answerLabel_hobby", "answerEdit_hobby"},
   };
   for (const auto& [labelName, editName] : prompts) {
     auto* label = child<QLabel>(labelName);
@@ -90,14 +92,15 @@ TEST_F(WindowAccessibility, ABannerSaysWhereItLeads) {
 
 TEST_F(WindowAccessibility, CtrlReturnComposesFromAnywhereInTheWindow) {
   showActive();
-  child<SkinEdit>("professionEdit")->setText(QStringLiteral("程序员"));
+  child<SkinEdit>("answerEdit_profession")->setText(QStringLiteral("程序员"));
   auto* pane = child<SkinMemo>("rantPane");
   child<QWidget>("composeButton")->setFocus();
   QTest::mouseClick(child<QWidget>("composeButton"), Qt::LeftButton);
   const QString composed = pane->toPlainText();
   ASSERT_TRUE(composed.contains(QStringLiteral("程序员")));
 
-  for (const char* focus : {"professionEdit", "hobbyEdit", "rantPane", "openFolderButton"}) {
+  for (const char* focus :
+       {"answerEdit_profession", "answerEdit_hobby", "rantPane", "openFolderButton"}) {
     pane->setPlainText(QString());
     QWidget* widget = child(focus);
     widget->setFocus();

@@ -240,7 +240,7 @@ TEST_F(RefreshPromotionTest, StalledSiteNeverHoldsTheWindowBack) {
   // The download starts once the window's first frame is out; the typing comes while it waits.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !site_.requests().isEmpty(); }, 5000));
 
-  auto* profession = window_->findChild<QWidget*>("professionEdit");
+  auto* profession = window_->findChild<QWidget*>("answerEdit_profession");
   auto* compose = window_->findChild<QWidget*>("composeButton");
   ASSERT_NE(profession, nullptr);
   ASSERT_NE(compose, nullptr);

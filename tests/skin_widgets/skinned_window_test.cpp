@@ -257,12 +257,12 @@ TEST_F(SkinnedWindow, MinimiseButtonsMinimise) {
 }
 
 TEST_F(SkinnedWindow, SkinnedControlsAreHeldAndTheMemoStaysRed) {
-  for (const char* name :
-       {"professionLabel", "sinceLabel", "opinionLabel", "workEventLabel", "hobbyLabel"}) {
+  for (const char* name : {"answerLabel_profession", "answerLabel_since", "answerLabel_opinion",
+                           "answerLabel_event", "answerLabel_hobby"}) {
     EXPECT_EQ(child<SkinLabel>(name)->height(), 19) << name;
   }
-  for (const char* name :
-       {"professionEdit", "sinceEdit", "opinionEdit", "workEventEdit", "hobbyEdit"}) {
+  for (const char* name : {"answerEdit_profession", "answerEdit_since", "answerEdit_opinion",
+                           "answerEdit_event", "answerEdit_hobby"}) {
     EXPECT_EQ(child<SkinEdit>(name)->height(), 21) << name;
   }
   for (const char* name : {"composeButton", "resetButton"}) {
