@@ -10,6 +10,7 @@
 
 #include "app/answer_input.h"
 #include "app/command_line_options.h"
+#include "app/serve_mode.h"
 #include "common/data_folder.h"
 #include "common/gbk_text.h"
 #include "common/output_file.h"
@@ -303,6 +304,9 @@ std::optional<int> runCommandLine(int& argc, char** argv) {
   }
   if (!request.checkStylePath.isEmpty()) {
     return checkStyle(request.checkStylePath);
+  }
+  if (!request.serveAddress.isEmpty()) {
+    return runServe(*app, request.serveAddress, request.stylesFolder);
   }
 
   std::variant<RantStyle, int> chosen = chosenStyle(request.style);

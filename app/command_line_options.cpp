@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "app/qt_options.h"
 #include "rant/builtin_styles.h"
 
 namespace vornaxel {
@@ -30,6 +31,8 @@ enum Option {
   Image,
   ListStyles,
   CheckStyle,
+  Serve,
+  StylesFolder,
   Style,
   Answer,
   Gender,
@@ -65,6 +68,14 @@ std::vector<OwnOption> ownOptions(const RantStyle& classic) {
        QStringLiteral("file"),
        QT_TRANSLATE_NOOP("vornaxel::CommandLine",
                          "Check a style file as the styles folder would read it.")},
+      {{QStringLiteral("serve")},
+       QStringLiteral("[address:]port"),
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "Serve rants over HTTP; a bare port listens on 127.0.0.1 only.")},
+      {{QStringLiteral("styles")},
+       QStringLiteral("dir"),
+       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
+                         "With --serve: the style folder, instead of the data folder's.")},
       {{QStringLiteral("style")},
        QStringLiteral("id|file"),
        QT_TRANSLATE_NOOP("vornaxel::CommandLine",
@@ -92,52 +103,15 @@ bool isOwnOptionName(const std::vector<OwnOption>& own, QStringView name) {
                      [&](const OwnOption& option) { return option.names.contains(name); });
 }
 
-// Options QGuiApplication, QApplication and the X11 platform read for themselves. They may come
-// with one dash or two; those with a value take it as the next argument, and -style and
-// -stylesheet also after "=".
-struct QtOption {
-  QStringView name;
-  bool takesValue;
-};
-constexpr std::array kQtOptions = {
-    QtOption{u"platform", true},        QtOption{u"platformpluginpath", true},
-    QtOption{u"platformtheme", true},   QtOption{u"plugin", true},
-    QtOption{u"qwindowgeometry", true}, QtOption{u"geometry", true},
-    QtOption{u"qwindowtitle", true},    QtOption{u"title", true},
-    QtOption{u"qwindowicon", true},     QtOption{u"icon", true},
-    QtOption{u"display", true},         QtOption{u"name", true},
-    QtOption{u"session", true},         QtOption{u"style", true},
-    QtOption{u"stylesheet", true},      QtOption{u"reverse", false},
-    QtOption{u"widgetcount", false},    QtOption{u"nograb", false},
-    QtOption{u"dograb", false},         QtOption{u"sync", false},
-    QtOption{u"testability", false},
-};
-
-// How many arguments from `at` are one of Qt's options: 0 when it is none, else 1 or 2.
+// How many arguments from `at` are one of Qt's options: 0 when it is none, else 1 or 2. --style
+// is ours; Qt still has -style.
 int qtOptionLength(const std::vector<OwnOption>& own, const QStringList& arguments, qsizetype at) {
-  QStringView arg = arguments[at];
-  if (!arg.startsWith(u'-')) {
+  const QStringView arg = arguments[at];
+  if (arg.startsWith(u"--") &&
+      isOwnOptionName(own, arg.sliced(2).left(arg.sliced(2).indexOf(u'=')))) {
     return 0;
   }
-  const bool twoDashes = arg.startsWith(u"--");
-  arg = arg.sliced(twoDashes ? 2 : 1);
-  // --style is ours; Qt still has -style.
-  if (twoDashes && isOwnOptionName(own, arg.left(arg.indexOf(u'=')))) {
-    return 0;
-  }
-  if (arg.startsWith(u"qmljsdebugger=")) {
-    return 1;
-  }
-  for (const QtOption& option : kQtOptions) {
-    if (arg == option.name) {
-      return option.takesValue && at + 1 < arguments.size() ? 2 : 1;
-    }
-    if ((option.name == u"style" || option.name == u"stylesheet") && arg.startsWith(option.name) &&
-        arg.sliced(option.name.size()).startsWith(u'=')) {
-      return 1;
-    }
-  }
-  return 0;
+  return vornaxel::qtOptionLength(arguments, at);
 }
 
 // True for "--image" or "-x" when that option of ours takes its value as the next argument.
@@ -319,6 +293,23 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const RantStyle
     return request;
   }
 
+  if (isSet(Serve)) {
+    request.serveAddress = parser.value(options[Serve]);
+    request.stylesFolder = parser.value(options[StylesFolder]);
+    const QStringList given = parser.optionNames();
+    const bool alone = std::all_of(given.begin(), given.end(), [](const QString& name) {
+      return name == QLatin1String("serve") || name == QLatin1String("styles");
+    });
+    if (!alone || !parser.positionalArguments().isEmpty() || request.serveAddress.isEmpty()) {
+      return CommandLineError{QCoreApplication::translate(
+          "vornaxel::CommandLine", "--serve takes a port and no other option but --styles.")};
+    }
+    return request;
+  }
+  if (isSet(StylesFolder)) {
+    return CommandLineError{
+        QCoreApplication::translate("vornaxel::CommandLine", "--styles goes with --serve.")};
+  }
   if (!request.print && !request.gbk && !isSet(Image)) {
     return CommandLineError{QCoreApplication::translate(
         "vornaxel::CommandLine", "Nothing to do: give --print, --gbk or --image <file>.")};
@@ -354,6 +345,7 @@ QString commandLineHelp(const RantStyle& classic) {
       "Usage: vornaxel [Qt options]\n"
       "       vornaxel --print|--gbk|--image <file> [--style <id|file>] [answers] [-]\n"
       "       vornaxel --list-styles | --check-style <file>\n"
+      "       vornaxel --serve [address:]port [--styles <dir>]\n"
       "\n"
       "Writes a roar-style rant without opening the window. With no option of its own the\n"
       "window starts, and Qt's options (-platform xcb, -style fusion) reach it.\n"
@@ -387,7 +379,7 @@ QString commandLineHelp(const RantStyle& classic) {
       "Exit codes:\n"
       "  0  done\n"
       "  1  a file or standard output could not be written, or no display for the window;\n"
-      "     --check-style: the style file cannot be used\n"
+      "     --check-style: the style file cannot be used; --serve: cannot listen there\n"
       "  2  a bad command line or standard input: an unknown option, a missing value, an\n"
       "     unknown style, question or gender, an answer given twice, answers both as options\n"
       "     and on standard input, nothing to do, text that is not UTF-8, more lines than\n"

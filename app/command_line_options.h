@@ -26,6 +26,8 @@ struct CommandLineRequest {
   bool version = false;
   bool listStyles = false;
   QString checkStylePath;  // empty: no --check-style
+  QString serveAddress;    // empty: no --serve
+  QString stylesFolder;    // with --serve; empty: the data folder's
   bool print = false;
   bool gbk = false;
   QString imagePath;  // empty: no picture; "-": the picture goes to standard output

@@ -9,4 +9,4 @@ BUILD_DIR="$build_dir" bash scripts/build.sh >/dev/null
 # The program's, tools' and benchmarks' sources: not the tests, nor the files moc and uic generate
 # into the build folder.
 run-clang-tidy -quiet -p "$build_dir" -j "$(nproc)" \
-  "^$(pwd)/(app|bench|common|promo|rant|skin|tools)/.*\.cpp$"
+  "^$(pwd)/(app|bench|common|promo|rant|serve|skin|tools)/.*\.cpp$"

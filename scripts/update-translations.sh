@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 lupdate="${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}"
 ts=resources/translations/vornaxel_zh_CN.ts
 # The texts the program writes; the window's layout (.ui) is Chinese as it stands.
-mapfile -t sources < <(find app common promo rant skin tools/settings -maxdepth 2 \
+mapfile -t sources < <(find app common promo rant serve skin tools/settings -maxdepth 2 \
   \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
 
 if [ "${1:-}" != "--check" ]; then

@@ -41,9 +41,7 @@ void addClassicColumn(QScrollArea& form) {
   }
   static_cast<QRadioButton*>(genders->itemAt(0)->widget())->setChecked(true);
   vornaxel::ColumnMeasures measures{stored.groupHeight, {}, kLabelHeight, kEditHeight};
-  for (qsizetype i = 0; i < std::size(kQuestionLabels); ++i) {
-    measures.labelHeights.append(kLabelHeight);
-  }
+  measures.labelHeights.fill(kLabelHeight, static_cast<qsizetype>(std::size(kQuestionLabels)));
   const vornaxel::ColumnPlaces places = vornaxel::placeColumn(measures, &stored);
   int i = 0;
   for (const char* question : kQuestionLabels) {

@@ -274,26 +274,6 @@
         <translation>--image - 与 --print 或 --gbk 会争用标准输出。</translation>
     </message>
     <message>
-        <source>Usage: vornaxel [Qt options]
-       vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [answers] [-]
-       vornaxel --list-styles | --check-style &lt;file&gt;
-
-Writes a roar-style rant without opening the window. With no option of its own the
-window starts, and Qt&apos;s options (-platform xcb, -style fusion) reach it.
-
-Options:
-</source>
-        <translation>用法：vornaxel [Qt 选项]
-      vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [回答] [-]
-      vornaxel --list-styles | --check-style &lt;file&gt;
-
-不打开窗口，直接写出一段咆哮体。不带本程序自己的选项时启动窗口，Qt 的选项
-（-platform xcb、-style fusion）交给窗口。
-
-选项：
-</translation>
-    </message>
-    <message>
         <source>
 Arguments:
 </source>
@@ -314,6 +294,44 @@ Arguments:
 </translation>
     </message>
     <message>
+        <source>Serve rants over HTTP; a bare port listens on 127.0.0.1 only.</source>
+        <translation>通过 HTTP 提供咆哮体；只写端口时只在 127.0.0.1 上监听。</translation>
+    </message>
+    <message>
+        <source>With --serve: the style folder, instead of the data folder&apos;s.</source>
+        <translation>与 --serve 同用：用这个风格文件夹，而不是数据文件夹里的。</translation>
+    </message>
+    <message>
+        <source>--serve takes a port and no other option but --styles.</source>
+        <translation>--serve 需要一个端口，除 --styles 外不能再带别的选项。</translation>
+    </message>
+    <message>
+        <source>--styles goes with --serve.</source>
+        <translation>--styles 只能与 --serve 同用。</translation>
+    </message>
+    <message>
+        <source>Usage: vornaxel [Qt options]
+       vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [answers] [-]
+       vornaxel --list-styles | --check-style &lt;file&gt;
+       vornaxel --serve [address:]port [--styles &lt;dir&gt;]
+
+Writes a roar-style rant without opening the window. With no option of its own the
+window starts, and Qt&apos;s options (-platform xcb, -style fusion) reach it.
+
+Options:
+</source>
+        <translation>用法：vornaxel [Qt 选项]
+      vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [回答] [-]
+      vornaxel --list-styles | --check-style &lt;file&gt;
+      vornaxel --serve [地址:]端口 [--styles &lt;dir&gt;]
+
+不打开窗口，直接写出一段咆哮体。不带本程序自己的选项时启动窗口，Qt 的选项
+（-platform xcb、-style fusion）交给窗口。
+
+选项：
+</translation>
+    </message>
+    <message>
         <source>
 Examples:
   vornaxel --print --gender 女 --profession 设计师 --since 3 --opinion 苦逼 --event 改稿 --hobby 逛街
@@ -325,7 +343,7 @@ Examples:
 Exit codes:
   0  done
   1  a file or standard output could not be written, or no display for the window;
-     --check-style: the style file cannot be used
+     --check-style: the style file cannot be used; --serve: cannot listen there
   2  a bad command line or standard input: an unknown option, a missing value, an
      unknown style, question or gender, an answer given twice, answers both as options
      and on standard input, nothing to do, text that is not UTF-8, more lines than
@@ -342,7 +360,7 @@ Exit codes:
 退出码：
   0  完成
   1  无法写入文件或标准输出，或者没有可供窗口使用的显示；
-     --check-style：风格文件无法使用
+     --check-style：风格文件无法使用；--serve：无法在该地址监听
   2  命令行或标准输入有误：未知的选项、缺少值、未知的风格、问题或性别、
      同一回答给了两次、回答既写成选项又从标准输入给出、没有要做的事、
      文字不是 UTF-8、行数多于问题数；风格文件无法使用；咆哮超过 1 MiB
@@ -388,6 +406,21 @@ Exit codes:
     <message>
         <source>The rant would be %1 bytes of text, more than the %2 (1 MiB) a rant may hold; give shorter answers.</source>
         <translation>这段咆哮会有 %1 字节，超过了一段咆哮最多能有的 %2 字节（1 MiB），请把回答写短一些。</translation>
+    </message>
+</context>
+<context>
+    <name>vornaxel::Serve</name>
+    <message>
+        <source>vornaxel: cannot listen on %1: %2</source>
+        <translation>vornaxel：无法在 %1 上监听：%2</translation>
+    </message>
+    <message>
+        <source>vornaxel: serving on http://%1/</source>
+        <translation>vornaxel：正在 http://%1/ 上提供服务</translation>
+    </message>
+    <message>
+        <source>--serve takes PORT, ADDRESS:PORT or [IPv6 ADDRESS]:PORT, not &apos;%1&apos;.</source>
+        <translation>--serve 需要 端口、地址:端口 或 [IPv6 地址]:端口，而不是“%1”。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+
+namespace vornaxel {
+
+// `vornaxel --serve [ADDRESS:]PORT`: the styles of the data folder's `styles/` (or
+// `stylesFolder`), followed while serving, over HTTP until SIGTERM or SIGINT. Prints the address
+// it serves on; the exit code is 0 after a stop, 1 when it cannot listen, 2 for a bad address.
+int runServe(QCoreApplication& app, const QString& address, const QString& stylesFolder);
+
+}  // namespace vornaxel

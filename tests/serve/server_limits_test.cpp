@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "http_client.h"
+#include "serve/http_server.h"
+
+using namespace vornaxel::serve;
+using namespace vornaxel::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A server whose handler answers "ok" and counts the requests it was handed.
+class ServerLimitsTest : public ::testing::Test {
+ protected:
+  void start(ServerLimits limits) {
+    server = std::make_unique<HttpServer>(
+        [this](const ApiRequest&) {
+          ++handled;
+          return ApiResponse{200, "text/plain", "ok", {}, "/"};
+        },
+        limits);
+    const auto bound = server->listen("127.0.0.1", 0);
+    ASSERT_TRUE(std::holds_alternative<std::uint16_t>(bound));
+    port = std::get<std::uint16_t>(bound);
+    server->start();
+  }
+
+  std::unique_ptr<HttpServer> server;
+  std::uint16_t port = 0;
+  std::atomic<int> handled = 0;
+};
+
+TEST_F(ServerLimitsTest, OversizedRequestsAreRefusedByTheirOwnStatus) {
+  start({});
+  const struct {
+    std::string request;
+    int status;
+  } cases[] = {
+      {get("/" + std::string(8 * 1024, 'u')), 414},
+      {get("/" + std::string(40 * 1024, 'u')), 414},
+      {get("/", "X-Big: " + std::string(17 * 1024, 'h') + "\r\n"), 431},
+      {get("/", "X-Big: " + std::string(8 * 1024, 'h') +
+                    "\r\nX-Bigger: " + std::string(8 * 1024, 'h') + "\r\n"),
+       431},
+      {post("/", std::string(64 * 1024 + 1, 'b')), 413},
+      {post("/", std::string(64 * 1024, 'b')), 200},
+      {"NONSENSE\r\n\r\n", 400},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(exchange(port, c.request).status, c.status) << c.request.substr(0, 40);
+  }
+}
+
+TEST_F(ServerLimitsTest, SlowAndIdleClientsAreDropped) {
+  ServerLimits limits;
+  limits.requestTime = 300ms;
+  limits.idleTime = 200ms;
+  start(limits);
+  RawConnection slow(port);
+  slow.send("GET / HTTP/1.1\r\nHost: te");
+  EXPECT_TRUE(slow.closedWithin(5s));
+
+  RawConnection idle(port);
+  idle.send(get("/"));
+  EXPECT_EQ(idle.receive().status, 200);
+  idle.send(get("/"));
+  EXPECT_EQ(idle.receive().status, 200);
+  EXPECT_TRUE(idle.closedWithin(5s));
+  EXPECT_EQ(handled, 2);
+}
+
+TEST_F(ServerLimitsTest, PastTheConnectionLimitClientsWaitTheirTurn) {
+  ServerLimits limits;
+  limits.connections = 2;
+  start(limits);
+  auto first = std::make_unique<RawConnection>(port);
+  RawConnection second(port);
+  first->send(get("/"));
+  ASSERT_EQ(first->receive().status, 200);
+  second.send(get("/"));
+  ASSERT_EQ(second.receive().status, 200);
+  // Connected by the kernel, but not taken up while two others are open.
+  RawConnection third(port);
+  third.send(get("/"));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(handled, 2);
+  first.reset();
+  EXPECT_EQ(third.receive().status, 200);
+}
+
+// A stop closes idle connections and takes no new ones, but a request on its way gets its answer.
+TEST_F(ServerLimitsTest, AStopLetsTheRequestInFlightFinish) {
+  start({});
+  RawConnection idle(port);
+  idle.send(get("/"));
+  ASSERT_EQ(idle.receive().status, 200);
+  RawConnection busy(port);
+  busy.send("POST / HTTP/1.1\r\nHost: test\r\nContent-Length: 10\r\n\r\nhalf.");
+  std::this_thread::sleep_for(100ms);
+  std::thread stopping([this] { server->stop(); });
+  EXPECT_TRUE(idle.closedWithin(5s));
+  busy.send("half.");
+  const HttpAnswer answer = busy.receive();
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_NE(answer.head.find("Connection: close"), std::string::npos);
+  stopping.join();
+  EXPECT_ANY_THROW(RawConnection late(port));
+}
+
+}  // namespace
