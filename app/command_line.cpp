@@ -3,26 +3,22 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
-#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "app/answer_input.h"
 #include "app/command_line_options.h"
+#include "app/rant_card_png.h"
 #include "app/serve_mode.h"
 #include "common/data_folder.h"
 #include "common/gbk_text.h"
 #include "common/output_file.h"
 #include "common/program_translation.h"
 #include "rant/builtin_styles.h"
-#include "rant/rant_card.h"
-#include "rant/rant_png.h"
 #include "rant/rant_size.h"
 #include "rant/style_engine.h"
 #include "rant/style_shelf.h"
-#include "skin/embedded_skin.h"
-#include "skin/skin_store.h"
 #include "vornaxel/config.h"
 
 namespace vornaxel {
@@ -193,25 +189,14 @@ int writePicture(const QStringList& lines, const QString& styleName, const QStri
   for (const QString& line : lines) {
     text += line + QLatin1Char('\n');
   }
-  QObject skinOwner;
-  const WindowSkin skin = createWindowSkin(&skinOwner);
-  const std::shared_ptr<const SkinData> skinData = skin.store->skin();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const qreal ratio = 2 * (screen != nullptr ? screen->devicePixelRatio() : 1.0);
-  RantCardStyle cardStyle = rantCardStyle(skinData.get());
-  cardStyle.title = rantCardTitle(styleName);
-  const QImage picture = renderRantCard(text, cardStyle, ratio);
-  if (picture.isNull()) {
+  const QByteArray png = RantCardPainter().png(text, styleName);
+  if (png.isEmpty()) {
     complain(QCoreApplication::translate("vornaxel::CommandLine",
                                          "the rant is too long for a picture."));
     return kCannotWrite;
   }
-  const QByteArray png = pngBytes(picture);
   QString why;
-  if (png.isEmpty()) {
-    why = QCoreApplication::translate("vornaxel::CommandLine", "cannot encode the picture as PNG");
-  }
-  if (!why.isEmpty() || !writeOutputFile(path, png, &why)) {
+  if (!writeOutputFile(path, png, &why)) {
     complain(
         QCoreApplication::translate("vornaxel::CommandLine", "cannot write %1: %2").arg(path, why));
     return kCannotWrite;
@@ -268,9 +253,10 @@ std::optional<int> runCommandLine(int& argc, char** argv) {
   const auto* drawing = std::get_if<CommandLineRequest>(&parsed);
   // The style folder lies in the data folder, which the application object locates.
   std::unique_ptr<QCoreApplication> app;
-  if (drawing != nullptr && !drawing->imagePath.isEmpty()) {
-    // Drawing needs fonts but no screen: with no platform chosen, stay off any display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+  if (drawing != nullptr && (!drawing->imagePath.isEmpty() || !drawing->serveAddress.isEmpty())) {
+    // Drawing needs fonts but no screen: with no platform chosen, stay off any display. A
+    // service never has one, whatever its environment says.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !drawing->serveAddress.isEmpty()) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     app = std::make_unique<QGuiApplication>(argc, argv);

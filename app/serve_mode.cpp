@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "app/rant_card_png.h"
 #include "app/style_watch.h"
 #include "common/data_folder.h"
 #include "serve/http_server.h"
@@ -56,7 +57,11 @@ int runServe(QCoreApplication& app, const QString& address, const QString& style
   styles.watch(stylesFolder.isEmpty() ? styleFolder() : stylesFolder);
   shelf.set(styles.shelf());
 
-  const serve::RantApi api([&shelf] { return shelf.get(); });
+  const RantCardPainter cards;
+  const serve::RantApi api([&shelf] { return shelf.get(); },
+                           [&cards](const QString& text, const QString& styleName) {
+                             return cards.png(text, styleName);
+                           });
   serve::HttpServer server(
       [&api](const serve::ApiRequest& request) { return api.answer(request); });
   const auto bound = server.listen(listen.host.toStdString(), listen.port);

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -38,7 +39,14 @@ struct Sessions {
 class HttpServer::Impl {
  public:
   Impl(Handler handler, ServerLimits limits)
-      : handler(std::move(handler)), limits(limits), acceptor(io), terminations(io) {
+      : handler(std::move(handler)),
+        limits(limits),
+        acceptor(io),
+        terminations(io),
+        pictureThreads(limits.pictureThreads > 0
+                           ? limits.pictureThreads
+                           : std::max<std::size_t>(1, std::thread::hardware_concurrency())),
+        workers(pictureThreads) {
     sessions->resumeAccepting = [this] {
       if (!accepting && acceptor.is_open()) accept();
     };
@@ -52,6 +60,9 @@ class HttpServer::Impl {
   net::io_context io;
   tcp::acceptor acceptor;
   net::signal_set terminations;
+  const std::size_t pictureThreads;
+  net::thread_pool workers;
+  std::atomic<std::size_t> deferredWork = 0;  // running or waiting on the workers
   std::thread thread;
   bool accepting = false;
   bool stopped = false;
@@ -150,14 +161,43 @@ class Session : public std::enable_shared_from_this<Session> {
       return send(refusal(431, "The header fields are too long."), method, timer, false);
     }
     ApiRequest asked{method, std::string(request.target()),
-                     headerValue(request, http::field::accept), request.body()};
+                     headerValue(request, http::field::accept),
+                     headerValue(request, http::field::if_none_match), request.body()};
     ApiResponse response;
     try {
       response = server_.handler(asked);
     } catch (const std::exception&) {
       response = refusal(500, "Something went wrong on the server.");
     }
-    send(std::move(response), method, timer, request.keep_alive() && !sessions_->stopping);
+    const bool keepAlive = request.keep_alive() && !sessions_->stopping;
+    if (response.deferred) return defer(std::move(response), method, timer, keepAlive);
+    send(std::move(response), method, timer, keepAlive);
+  }
+
+  void defer(ApiResponse response, const std::string& method, const QElapsedTimer& timer,
+             bool keepAlive) {
+    const std::size_t capacity = server_.pictureThreads + server_.limits.pictureQueue;
+    if (server_.deferredWork.fetch_add(1) >= capacity) {
+      --server_.deferredWork;
+      ApiResponse busy = refusal(503, "Busy drawing; try again in a moment.");
+      busy.route = response.route;
+      busy.headers.emplace_back("Retry-After", "1");
+      return send(std::move(busy), method, timer, keepAlive);
+    }
+    net::post(server_.workers, [self = shared_from_this(), work = std::move(response.deferred),
+                                method, timer, keepAlive] {
+      ApiResponse done;
+      try {
+        done = work();
+      } catch (const std::exception&) {
+        done = refusal(500, "Something went wrong on the server.");
+      }
+      --self->server_.deferredWork;
+      net::post(self->stream_.get_executor(),
+                [self, done = std::move(done), method, timer, keepAlive]() mutable {
+                  self->send(std::move(done), method, timer, keepAlive);
+                });
+    });
   }
 
   void send(ApiResponse answer, const std::string& method, const QElapsedTimer& timer,
@@ -165,7 +205,7 @@ class Session : public std::enable_shared_from_this<Session> {
     auto response = std::make_shared<http::response<http::string_body>>();
     response->version(11);
     response->result(static_cast<unsigned>(answer.status));
-    response->set(http::field::content_type, answer.contentType);
+    if (!answer.contentType.empty()) response->set(http::field::content_type, answer.contentType);
     for (const auto& [name, value] : answer.headers) response->set(name, value);
     const std::size_t bytes = answer.body.size();
     response->body() = std::move(answer.body);
@@ -282,6 +322,7 @@ void HttpServer::stop() {
     impl.io.stop();
     impl.thread.join();
   }
+  impl.workers.join();
   impl.sessions->stopping = true;
 }
 

@@ -3,7 +3,9 @@
 // A small HTTP/1.1 server on Boost.Beast: it reads each request within bounds, hands it to a
 // handler and writes the answer. A client costs a socket and a few kilobytes however it
 // behaves: a request slower than its time limit is dropped, an idle keep-alive connection
-// closed, and past the connection limit new clients wait in the kernel's backlog.
+// closed, and past the connection limit new clients wait in the kernel's backlog. Slow work
+// (pictures) runs on a bounded pool of workers, and when they and their queue are full the
+// answer is 503 at once.
 
 #include <chrono>
 #include <cstdint>
@@ -24,6 +26,8 @@ struct ServerLimits {
   std::chrono::milliseconds idleTime{5'000};      // a kept-alive connection waits no longer
   std::size_t connections = 512;
   std::chrono::milliseconds drainTime{10'000};  // for the requests in flight at a stop
+  std::size_t pictureThreads = 0;               // workers drawing pictures; 0: one per core
+  std::size_t pictureQueue = 16;                // pictures waiting for a worker; past them, 503
 };
 
 class HttpServer {

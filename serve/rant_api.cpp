@@ -1,6 +1,7 @@
 #include "serve/rant_api.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,16 @@ namespace {
 
 constexpr char kJson[] = "application/json; charset=utf-8";
 constexpr char kText[] = "text/plain; charset=utf-8";
+constexpr char kCacheable[] = "public, max-age=86400";
+// Changes whenever the card is drawn differently, so that no cache keeps an old picture.
+constexpr char kPictureVersion[] = "card-1";
+
+// How the rant is to be given.
+struct RantReply {
+  bool plainText = false;
+  RantApi::PicturePainter painter;  // set: as a picture
+  std::string ifNoneMatch;
+};
 
 ApiResponse json(int status, const QJsonDocument& document, std::string route) {
   const QByteArray bytes = document.toJson(QJsonDocument::Compact);
@@ -59,7 +70,17 @@ QJsonObject details(const RantStyle& style) {
   return object;
 }
 
-ApiResponse rant(const RantStyle& style, const RantRequest& asked, bool plainText,
+// Same text and title, same picture: the tag tells a cache so before anything is drawn.
+std::string pictureTag(const QString& text, const QString& styleName) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(QByteArrayView(kPictureVersion));
+  hash.addData(styleName.toUtf8());
+  hash.addData(QByteArrayView("\0", 1));
+  hash.addData(text.toUtf8());
+  return "\"" + hash.result().toHex().left(32).toStdString() + "\"";
+}
+
+ApiResponse rant(const RantStyle& style, const RantRequest& asked, const RantReply& reply,
                  std::string route) {
   std::variant<StyleAnswers, RequestProblem> fitted = fitAnswers(style, asked);
   if (const RequestProblem* problem = std::get_if<RequestProblem>(&fitted)) {
@@ -77,7 +98,27 @@ ApiResponse rant(const RantStyle& style, const RantRequest& asked, bool plainTex
   const QStringList lines = fillStyle(style, answers);
   QString text;
   for (const QString& line : lines) text += line + QLatin1Char('\n');
-  if (plainText) return {200, kText, text.toStdString(), {}, std::move(route)};
+  if (reply.painter) {
+    std::string tag = pictureTag(text, style.name);
+    ApiResponse answer{
+        200, "image/png", {}, {{"ETag", tag}, {"Cache-Control", kCacheable}}, std::move(route)};
+    if (reply.ifNoneMatch == tag) {
+      answer.status = 304;
+      answer.contentType.clear();
+      return answer;
+    }
+    answer.deferred = [answer, painter = reply.painter, text, name = style.name]() mutable {
+      const QByteArray png = painter(text, name);
+      if (png.isEmpty()) {
+        return error(400, QStringLiteral("This rant is too long for a picture."), QString(),
+                     answer.route);
+      }
+      answer.body = png.toStdString();
+      return answer;
+    };
+    return answer;
+  }
+  if (reply.plainText) return {200, kText, text.toStdString(), {}, std::move(route)};
   return json(
       200,
       QJsonDocument(QJsonObject{{QStringLiteral("style"), style.id},
@@ -93,7 +134,8 @@ bool wantsPlainText(const std::string& accept) {
 
 }  // namespace
 
-RantApi::RantApi(ShelfSource shelf) : shelf_(std::move(shelf)) {}
+RantApi::RantApi(ShelfSource shelf, PicturePainter painter)
+    : shelf_(std::move(shelf)), painter_(std::move(painter)) {}
 
 ApiResponse RantApi::answer(const ApiRequest& request) const {
   const RequestTarget target = splitTarget(request.target);
@@ -121,11 +163,14 @@ ApiResponse RantApi::answer(const ApiRequest& request) const {
     for (const RantStyle& style : shelf->styles) list.append(summary(style));
     return json(200, QJsonDocument(list), "/api/styles");
   }
-  const bool isRant = path.size() == 4 && path[3] == QLatin1String("rant");
+  const bool isPicture = path.size() == 4 && path[3] == QLatin1String("rant.png") && painter_;
+  const bool isRant = isPicture || (path.size() == 4 && path[3] == QLatin1String("rant"));
   if (path.size() == 4 && !isRant) {
     return error(404, QStringLiteral("No such page."), QString(), "unknown");
   }
-  const std::string route = isRant ? "/api/styles/{id}/rant" : "/api/styles/{id}";
+  const std::string route = isPicture ? "/api/styles/{id}/rant.png"
+                            : isRant  ? "/api/styles/{id}/rant"
+                                      : "/api/styles/{id}";
   const RantStyle* style = shelf->find(path[2]);
   if (style == nullptr) {
     return error(404, QStringLiteral("There is no style %1.").arg(path[2]), QString(), route);
@@ -145,7 +190,9 @@ ApiResponse RantApi::answer(const ApiRequest& request) const {
   if (const RequestProblem* problem = std::get_if<RequestProblem>(&asked)) {
     return error(400, problem->message, problem->field, route);
   }
-  return rant(*style, std::get<RantRequest>(asked), wantsPlainText(request.accept), route);
+  const RantReply reply{wantsPlainText(request.accept), isPicture ? painter_ : PicturePainter(),
+                        request.ifNoneMatch};
+  return rant(*style, std::get<RantRequest>(asked), reply, route);
 }
 
 }  // namespace vornaxel::serve

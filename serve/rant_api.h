@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+class QByteArray;
+class QString;
+
 namespace vornaxel {
 struct StyleShelf;
 }
@@ -19,6 +22,7 @@ struct ApiRequest {
   std::string method;  // "GET", "POST", ...
   std::string target;  // as sent: path and query, percent-encoded
   std::string accept;
+  std::string ifNoneMatch;
   std::string body;
 };
 
@@ -28,6 +32,9 @@ struct ApiResponse {
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;  // besides the content type
   std::string route;  // the route's pattern, for the log: never the answers themselves
+  // Work too slow for the thread that reads requests (drawing a picture): when set, the
+  // answer is what it returns, made on a worker thread.
+  std::function<ApiResponse()> deferred = {};
 };
 
 // Limits of what a request may ask, the command line's own.
@@ -36,12 +43,18 @@ inline constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
 class RantApi {
  public:
   using ShelfSource = std::function<std::shared_ptr<const StyleShelf>()>;
-  explicit RantApi(ShelfSource shelf);
+  // The rant's text and its style's name in, PNG bytes out; empty when there is no picture to
+  // be had. Called on worker threads, several at once.
+  using PicturePainter = std::function<QByteArray(const QString& text, const QString& styleName)>;
+
+  // Without a painter, pictures are not offered (404).
+  explicit RantApi(ShelfSource shelf, PicturePainter painter = {});
 
   ApiResponse answer(const ApiRequest& request) const;
 
  private:
   ShelfSource shelf_;
+  PicturePainter painter_;
 };
 
 }  // namespace vornaxel::serve

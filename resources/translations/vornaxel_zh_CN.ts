@@ -174,10 +174,6 @@
         <translation>咆哮太长，画不成一张图片。</translation>
     </message>
     <message>
-        <source>cannot encode the picture as PNG</source>
-        <translation>无法把图片编码为 PNG</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "../serve/http_client.h"
+#include "image_compare.h"
 #include "program_run.h"
 #include "rant/builtin_styles.h"
 
@@ -64,12 +66,31 @@ TEST_F(ServeCommand, TextRantsAreThoseOfPrint) {
     }
     const Outcome printed = runProgram(print);
     ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
-    const HttpAnswer served = test::exchange(
+    const HttpAnswer served = roundTrip(
         port,
         get("/api/styles/" + style.id.toStdString() + "/rant" + query, "Accept: text/plain\r\n"));
     EXPECT_EQ(served.status, 200) << style.id.toStdString();
     EXPECT_EQ(served.body, printed.out.toStdString()) << style.id.toStdString();
   }
+}
+
+// The picture is the one --image draws from the same answers.
+TEST_F(ServeCommand, PicturesAreThoseOfImage) {
+  const Outcome drawn =
+      runProgram({QStringLiteral("--image"), QStringLiteral("-"), QStringLiteral("--gender"),
+                  QStringLiteral("女"), QStringLiteral("--profession"), QStringLiteral("程序员")},
+                 {}, "offscreen");
+  ASSERT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+  const std::string query =
+      "?gender=" + QUrl::toPercentEncoding(QStringLiteral("女")).toStdString() +
+      "&profession=" + QUrl::toPercentEncoding(QStringLiteral("程序员")).toStdString();
+  const HttpAnswer served = roundTrip(port, get("/api/styles/classic/rant.png" + query));
+  ASSERT_EQ(served.status, 200);
+  const QImage expected = QImage::fromData(drawn.out, "PNG");
+  const QImage actual = QImage::fromData(QByteArray::fromStdString(served.body), "PNG");
+  ASSERT_FALSE(actual.isNull());
+  // Drawn by the same code in two processes: anti-aliased text may round a unit apart.
+  EXPECT_TRUE(imagesNearlyEqual(actual, expected, 2, actual.width() * actual.height() / 100));
 }
 
 // A style file saved into the folder is served without a restart.
@@ -85,7 +106,7 @@ TEST_F(ServeCommand, FollowsTheStyleFolder) {
   HttpAnswer answer;
   for (int i = 0; i < 100 && answer.status != 200; ++i) {
     std::this_thread::sleep_for(50ms);
-    answer = test::exchange(port, get(target));
+    answer = roundTrip(port, get(target));
   }
   EXPECT_EQ(answer.status, 200);
   EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(answer.body))

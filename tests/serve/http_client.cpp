@@ -56,7 +56,7 @@ bool RawConnection::closedWithin(std::chrono::milliseconds limit) {
   return error == net::error::eof || error == net::error::connection_reset;
 }
 
-HttpAnswer exchange(std::uint16_t port, const std::string& request) {
+HttpAnswer roundTrip(std::uint16_t port, const std::string& request) {
   RawConnection connection(port);
   connection.send(request);
   return connection.receive();

@@ -32,7 +32,7 @@ class RawConnection {
 };
 
 // One request on a connection of its own.
-HttpAnswer exchange(std::uint16_t port, const std::string& request);
+HttpAnswer roundTrip(std::uint16_t port, const std::string& request);
 std::string get(const std::string& target, const std::string& extraHeaders = {});
 std::string post(const std::string& target, const std::string& body,
                  const std::string& extraHeaders = {});

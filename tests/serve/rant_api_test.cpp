@@ -31,11 +31,15 @@ class RantApiTest : public ::testing::Test {
     server.start();
   }
 
-  HttpAnswer ask(const std::string& request) { return exchange(port, request); }
+  HttpAnswer ask(const std::string& request) { return roundTrip(port, request); }
 
   std::shared_ptr<const StyleShelf> shelf =
       std::make_shared<const StyleShelf>(readStyleShelf(QString()));
-  RantApi api{[this] { return shelf; }};
+  // Stands in for the card: the same text and title give the same bytes.
+  RantApi api{[this] { return shelf; },
+              [](const QString& text, const QString& styleName) {
+                return (styleName + QLatin1Char('|') + text).toUtf8();
+              }};
   HttpServer server{[this](const ApiRequest& request) { return api.answer(request); }};
   std::uint16_t port = 0;
 };
@@ -104,6 +108,29 @@ TEST_F(RantApiTest, EveryStylesRantIsTheOneTheProgramComposes) {
     EXPECT_EQ(plain.body, text.toStdString()) << style.id.toStdString();
     EXPECT_NE(plain.head.find("Content-Type: text/plain; charset=utf-8"), std::string::npos);
   }
+}
+
+// A picture is drawn on a worker and tagged by what it shows: asked again with its tag, it is
+// not drawn again.
+TEST_F(RantApiTest, PicturesAreTaggedByWhatTheyShow) {
+  const std::string picture = "/api/styles/classic/rant.png";
+  const HttpAnswer drawn = ask(get(picture + "?profession=IT"));
+  ASSERT_EQ(drawn.status, 200);
+  EXPECT_NE(drawn.head.find("Content-Type: image/png"), std::string::npos);
+  EXPECT_NE(drawn.head.find("Cache-Control: public"), std::string::npos);
+  EXPECT_EQ(drawn.body.rfind(classicStyle().name.toStdString() + "|IT的人", 0), 0u);
+  const std::size_t at = drawn.head.find("ETag: ");
+  ASSERT_NE(at, std::string::npos);
+  const std::string tag = drawn.head.substr(at + 6, drawn.head.find("\r\n", at) - at - 6);
+
+  EXPECT_EQ(ask(post(picture, R"({"answers": {"profession": "IT"}})")).body, drawn.body);
+  const HttpAnswer again = ask(get(picture + "?profession=IT", "If-None-Match: " + tag + "\r\n"));
+  EXPECT_EQ(again.status, 304);
+  EXPECT_TRUE(again.body.empty());
+  const HttpAnswer other = ask(get(picture + "?profession=PM", "If-None-Match: " + tag + "\r\n"));
+  EXPECT_EQ(other.status, 200);
+  EXPECT_EQ(other.head.find(tag), std::string::npos);
+  EXPECT_EQ(ask(get(picture + "?pay=1")).status, 400);
 }
 
 TEST_F(RantApiTest, RefusalsSayWhatAndNameTheField) {

@@ -12,14 +12,23 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A server whose handler answers "ok" and counts the requests it was handed.
+// A server whose handler answers "ok" and counts the requests it was handed; /draw is slow work
+// for the workers, held until the test lets it go.
 class ServerLimitsTest : public ::testing::Test {
  protected:
   void start(ServerLimits limits) {
     server = std::make_unique<HttpServer>(
-        [this](const ApiRequest&) {
+        [this](const ApiRequest& request) {
           ++handled;
-          return ApiResponse{200, "text/plain", "ok", {}, "/"};
+          ApiResponse answer{200, "text/plain", "ok", {}, "/"};
+          if (request.target == "/draw") {
+            answer.deferred = [this] {
+              ++drawing;
+              while (!drawn) std::this_thread::sleep_for(1ms);
+              return ApiResponse{200, "image/png", "drawn", {}, "/draw"};
+            };
+          }
+          return answer;
         },
         limits);
     const auto bound = server->listen("127.0.0.1", 0);
@@ -31,6 +40,8 @@ class ServerLimitsTest : public ::testing::Test {
   std::unique_ptr<HttpServer> server;
   std::uint16_t port = 0;
   std::atomic<int> handled = 0;
+  std::atomic<int> drawing = 0;
+  std::atomic<bool> drawn = false;
 };
 
 TEST_F(ServerLimitsTest, OversizedRequestsAreRefusedByTheirOwnStatus) {
@@ -50,7 +61,7 @@ TEST_F(ServerLimitsTest, OversizedRequestsAreRefusedByTheirOwnStatus) {
       {"NONSENSE\r\n\r\n", 400},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(exchange(port, c.request).status, c.status) << c.request.substr(0, 40);
+    EXPECT_EQ(roundTrip(port, c.request).status, c.status) << c.request.substr(0, 40);
   }
 }
 
@@ -89,6 +100,29 @@ TEST_F(ServerLimitsTest, PastTheConnectionLimitClientsWaitTheirTurn) {
   EXPECT_EQ(handled, 2);
   first.reset();
   EXPECT_EQ(third.receive().status, 200);
+}
+
+// Slow work waits for a worker, never holds up other requests, and past the workers and their
+// queue is refused at once with a time to come back.
+TEST_F(ServerLimitsTest, SlowWorkIsBoundedAndDoesNotHoldUpTheRest) {
+  ServerLimits limits;
+  limits.pictureThreads = 1;
+  limits.pictureQueue = 1;
+  start(limits);
+  RawConnection first(port);
+  first.send(get("/draw"));
+  RawConnection queued(port);
+  queued.send(get("/draw"));
+  while (drawing < 1) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(roundTrip(port, get("/")).body, "ok");
+
+  const HttpAnswer refused = roundTrip(port, get("/draw"));
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_NE(refused.head.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+  drawn = true;
+  EXPECT_EQ(first.receive().body, "drawn");
+  EXPECT_EQ(queued.receive().body, "drawn");
+  EXPECT_EQ(roundTrip(port, get("/draw")).body, "drawn");
 }
 
 // A stop closes idle connections and takes no new ones, but a request on its way gets its answer.
