@@ -9,10 +9,10 @@ packages=(
   zlib1g-dev libsimpleini-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev ccache
-  python3
+  python3 chromium chromium-driver python3-selenium nodejs
   fonts-wqy-microhei fonts-liberation
   xvfb x11-utils xdotool imagemagick openbox time
-  xdg-utils
+  xdg-utils systemd
   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev openssl
   desktop-file-utils appstream dpkg-dev file lintian
 )
@@ -21,10 +21,18 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The OpenAPI validator the HTTP service's document is checked with, from the npm registry at
+# the versions its lock file pins; again only when the lock file changed.
+openapi="$(dirname "$0")/../tests/serve/openapi"
+if [ ! -f "$openapi/node_modules/.package-lock.json" ] ||
+  [ "$openapi/package-lock.json" -nt "$openapi/node_modules/.package-lock.json" ]; then
+  npm ci --prefix "$openapi" --no-audit --no-fund --loglevel=error
+fi

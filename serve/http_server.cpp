@@ -184,20 +184,23 @@ class Session : public std::enable_shared_from_this<Session> {
       busy.headers.emplace_back("Retry-After", "1");
       return send(std::move(busy), method, timer, keepAlive);
     }
-    net::post(server_.workers, [self = shared_from_this(), work = std::move(response.deferred),
-                                method, timer, keepAlive] {
-      ApiResponse done;
-      try {
-        done = work();
-      } catch (const std::exception&) {
-        done = refusal(500, "Something went wrong on the server.");
-      }
-      --self->server_.deferredWork;
-      net::post(self->stream_.get_executor(),
-                [self, done = std::move(done), method, timer, keepAlive]() mutable {
-                  self->send(std::move(done), method, timer, keepAlive);
-                });
-    });
+    // While the worker draws, nothing of this connection waits on the serving thread: without
+    // the guard a stop would find no work there and end it before the answer could be sent.
+    net::post(server_.workers,
+              [self = shared_from_this(), work = std::move(response.deferred),
+               guard = net::make_work_guard(server_.io), method, timer, keepAlive] {
+                ApiResponse done;
+                try {
+                  done = work();
+                } catch (const std::exception&) {
+                  done = refusal(500, "Something went wrong on the server.");
+                }
+                --self->server_.deferredWork;
+                net::post(self->stream_.get_executor(),
+                          [self, done = std::move(done), method, timer, keepAlive]() mutable {
+                            self->send(std::move(done), method, timer, keepAlive);
+                          });
+              });
   }
 
   void send(ApiResponse answer, const std::string& method, const QElapsedTimer& timer,
@@ -212,7 +215,8 @@ class Session : public std::enable_shared_from_this<Session> {
     response->prepare_payload();
     // A HEAD is told the length of what a GET would get, without it.
     if (method == "HEAD") response->body().clear();
-    response->keep_alive(keepAlive);
+    // A stop may have come while the answer was being made: then this is the connection's last.
+    response->keep_alive(keepAlive && !sessions_->stopping);
     logRequest(method, answer.route, answer.status, bytes, timer.nsecsElapsed() / 1e6);
     ++served_;
     stream_.expires_after(server_.limits.requestTime);

@@ -10,6 +10,7 @@
 #include "rant/rant_size.h"
 #include "rant/style_engine.h"
 #include "rant/style_shelf.h"
+#include "serve/page_files.h"
 #include "serve/rant_request.h"
 
 namespace vornaxel::serve {
@@ -65,7 +66,7 @@ QJsonObject details(const RantStyle& style) {
   }
   object.insert(QStringLiteral("questions"), questions);
   object.insert(QStringLiteral("limits"),
-                QJsonObject{{QStringLiteral("answer_bytes"), qint64(kMaxAnswerBytes)},
+                QJsonObject{{QStringLiteral("answer_characters"), qint64(kMaxAnswerCharacters)},
                             {QStringLiteral("rant_bytes"), qint64(kMaxRantBytes)}});
   return object;
 }
@@ -148,6 +149,10 @@ ApiResponse RantApi::answer(const ApiRequest& request) const {
   };
   const bool get = request.method == "GET" || request.method == "HEAD";
 
+  if (std::optional<ApiResponse> file = embeddedFile(path)) {
+    if (!get) return allow("GET, HEAD", file->route);
+    return std::move(*file);
+  }
   if (path == QStringList{QStringLiteral("healthz")}) {
     if (!get) return allow("GET, HEAD", "/healthz");
     return {200, kText, "ok\n", {}, "/healthz"};

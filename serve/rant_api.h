@@ -37,8 +37,9 @@ struct ApiResponse {
   std::function<ApiResponse()> deferred = {};
 };
 
-// Limits of what a request may ask, the command line's own.
-inline constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+// The longest answer, as the window's answer boxes take it: UTF-16 code units, as a browser
+// counts a text's length, so that one always fits in a request's body.
+inline constexpr int kMaxAnswerCharacters = 64 * 1024 / 3;
 
 class RantApi {
  public:

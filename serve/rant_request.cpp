@@ -126,9 +126,9 @@ std::variant<StyleAnswers, RequestProblem> fitAnswers(const RantStyle& style,
     if (answer.contains(QLatin1Char('\n')) || answer.contains(QLatin1Char('\r'))) {
       return problem(QStringLiteral("An answer is one line."), key);
     }
-    if (static_cast<std::size_t>(answer.toUtf8().size()) > kMaxAnswerBytes) {
+    if (answer.size() > kMaxAnswerCharacters) {
       return problem(
-          QStringLiteral("An answer may be at most %1 bytes of UTF-8.").arg(kMaxAnswerBytes), key);
+          QStringLiteral("An answer may be at most %1 characters.").arg(kMaxAnswerCharacters), key);
     }
     answers.byKey.insert(key, answer);
   }

@@ -41,7 +41,7 @@ std::variant<RantRequest, RequestProblem> answersFromQuery(const QByteArray& que
 std::variant<RantRequest, RequestProblem> answersFromJson(const std::string& body);
 
 // The answers for `style`: every key one of its questions', each answer one line of at most
-// kMaxAnswerBytes, the gender one of its choices.
+// kMaxAnswerCharacters, the gender one of its choices.
 std::variant<StyleAnswers, RequestProblem> fitAnswers(const RantStyle& style,
                                                       const RantRequest& request);
 

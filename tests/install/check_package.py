@@ -23,6 +23,7 @@ NETWORK_MODULE = f"usr/{LIB_DIR}/vornaxel/libvornaxel-network.so"
 COPYRIGHT = "usr/share/doc/vornaxel/copyright"
 CHANGELOG = "usr/share/doc/vornaxel/changelog.gz"
 MANUAL = "usr/share/man/man1/vornaxel.1.gz"
+SERVICE_UNIT = "usr/lib/systemd/system/vornaxel-serve.service"
 
 EXPECTED_FILES = {
     "usr/bin/vornaxel",
@@ -32,6 +33,7 @@ EXPECTED_FILES = {
     COPYRIGHT,
     CHANGELOG,
     MANUAL,
+    SERVICE_UNIT,
 } | {f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (16, 32, 48, 64, 128, 256)}
 
 # Libraries the program and its network module link; the package must name each (found by
@@ -104,13 +106,27 @@ class Package(unittest.TestCase):
         self.assertNotIn("with debug_info", run("file", program))
         self.assertNotIn("with debug_info", run("file", os.path.join(self.unpacked, NETWORK_MODULE)))
 
-    def test_no_maintainer_script_runs_ldconfig(self):
-        # The network module lies outside the linker's search path; nothing to cache.
+    def maintainer_scripts(self):
         for name in ("preinst", "postinst", "prerm", "postrm", "triggers"):
             path = os.path.join(self.control, name)
             if os.path.exists(path):
                 with open(path, encoding="utf-8") as script:
-                    self.assertNotIn("ldconfig", script.read(), name)
+                    yield name, script.read()
+
+    def test_no_maintainer_script_runs_ldconfig(self):
+        # The network module lies outside the linker's search path; nothing to cache.
+        for name, script in self.maintainer_scripts():
+            self.assertNotIn("ldconfig", script, name)
+
+    def test_service_runs_the_packaged_program_and_is_left_for_the_administrator_to_start(self):
+        with open(os.path.join(self.unpacked, SERVICE_UNIT), encoding="utf-8") as f:
+            program = re.search(r"(?m)^ExecStart=(/\S+)", f.read()).group(1)
+        self.assertTrue(os.access(os.path.join(self.unpacked, program.lstrip("/")), os.X_OK),
+                        program)
+        # Serving HTTP is a choice: installing neither enables the service nor starts it.
+        for name, script in self.maintainer_scripts():
+            self.assertNotRegex(script, r"systemctl|deb-systemd-invoke|deb-systemd-helper\s+enable",
+                                name)
 
     def test_copyright_is_machine_readable_and_covers_every_file(self):
         with open(os.path.join(self.unpacked, COPYRIGHT), encoding="utf-8") as f:

@@ -202,7 +202,8 @@ class PageTest(unittest.TestCase):
     def test_refusal_shows_under_its_field_until_edited(self):
         style = self.styles[self.summaries[0]["id"]]
         key = style["questions"][0]["key"]
-        too_long = "啊" * (style["limits"]["answer_characters"] + 1)
+        # Over the limit, yet well within what a request may carry.
+        too_long = "a" * (style["limits"]["answer_characters"] + 1)
         status, refusal = server_json(style_path(style["id"]) + "/rant",
                                       {"answers": {key: too_long}})
         self.assertEqual((status, refusal.get("field")), (400, key), refusal)
@@ -210,7 +211,9 @@ class PageTest(unittest.TestCase):
             with self.subTest(size=size):
                 self.open(size)
                 field = self.having("key", key)
-                field.send_keys(too_long)
+                # Typed key by key this would take minutes: all but the last character at once.
+                self.js("arguments[0].value = arguments[1]", field, too_long[:-1])
+                field.send_keys(too_long[-1])
                 self.driver.find_element(By.ID, "compose").click()
                 box = self.having("for", key)
                 self.wait(box.is_displayed, "the refusal under its field")

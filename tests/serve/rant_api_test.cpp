@@ -62,7 +62,7 @@ TEST_F(RantApiTest, ListsTheStylesInTheChoosersOrderAndDescribesEach) {
   const QJsonArray questions = classic[QStringLiteral("questions")].toArray();
   ASSERT_EQ(questions.size(), classicStyle().questions.size());
   EXPECT_EQ(questions[0][QStringLiteral("key")].toString(), QStringLiteral("profession"));
-  EXPECT_EQ(classic[QStringLiteral("limits")][QStringLiteral("answer_bytes")].toInt(), 65536);
+  EXPECT_EQ(classic[QStringLiteral("limits")][QStringLiteral("answer_characters")].toInt(), 21845);
   // Ids are compared without case, as the window compares them.
   EXPECT_EQ(ask(get("/api/styles/Classic")).status, 200);
 }
@@ -149,6 +149,8 @@ TEST_F(RantApiTest, RefusalsSayWhatAndNameTheField) {
       {post(rant, R"({"gender": "猫"})"), 400, "gender"},
       {post("/api/styles/exam/rant", R"({"gender": "男"})"), 400, "gender"},
       {post(rant, R"({"answers": {"hobby": "a\nb"}})"), 400, "hobby"},
+      {post(rant, std::string(R"({"answers": {"hobby": ")") + std::string(21846, 'x') + "\"}}"),
+       400, "hobby"},
       {post(rant, std::string(R"({"answers": {"hobby": ")") + std::string(70000, 'x') + "\"}}"),
        413, nullptr},
       {post(rant, "[1, 2]"), 400, nullptr},

@@ -144,4 +144,23 @@ TEST_F(ServerLimitsTest, AStopLetsTheRequestInFlightFinish) {
   EXPECT_ANY_THROW(RawConnection late(port));
 }
 
+// Slow work under way at a stop is answered as soon as it is done, not dropped at the drain's end.
+TEST_F(ServerLimitsTest, AStopWaitsForSlowWorkUnderWay) {
+  ServerLimits limits;
+  limits.drainTime = 30s;
+  start(limits);
+  RawConnection drawing(port);
+  drawing.send(get("/draw"));
+  while (this->drawing < 1) std::this_thread::sleep_for(1ms);
+  const auto stopAsked = std::chrono::steady_clock::now();
+  std::thread stopping([this] { server->stop(); });
+  std::this_thread::sleep_for(100ms);
+  drawn = true;
+  const HttpAnswer answer = drawing.receive();
+  EXPECT_EQ(answer.body, "drawn");
+  EXPECT_NE(answer.head.find("Connection: close"), std::string::npos);
+  stopping.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopAsked, 4s);  // the idle time is 5 s
+}
+
 }  // namespace
