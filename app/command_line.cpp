@@ -292,7 +292,7 @@ std::optional<int> runCommandLine(int& argc, char** argv) {
     return checkStyle(request.checkStylePath);
   }
   if (!request.serveAddress.isEmpty()) {
-    return runServe(*app, request.serveAddress, request.stylesFolder);
+    return runServe(*app, request.serveAddress, request.stylesFolder, request.serveRate);
   }
 
   std::variant<RantStyle, int> chosen = chosenStyle(request.style);

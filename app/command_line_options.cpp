@@ -8,95 +8,13 @@
 #include <array>
 #include <vector>
 
+#include "app/own_options.h"
 #include "app/qt_options.h"
 #include "rant/builtin_styles.h"
 
 namespace vornaxel {
 
 namespace {
-
-// The one list of the program's own options: the parser reads these and the help shows them.
-struct OwnOption {
-  QStringList names;
-  QString valueName;
-  const char* description;  // the English text, translated when the help is written
-  QString question = {};    // a classic option's question, as the window asks it
-};
-
-enum Option {
-  Help,
-  Version,
-  Print,
-  Gbk,
-  Image,
-  ListStyles,
-  CheckStyle,
-  Serve,
-  StylesFolder,
-  Style,
-  Answer,
-  Gender,
-  // Then the classic style's own options, one per question, each short for --answer with the
-  // option's name as the key.
-  FirstClassicAnswer
-};
-
-std::vector<OwnOption> ownOptions(const RantStyle& classic) {
-  std::vector<OwnOption> options{
-      {{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
-       {},
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Show this help and exit.")},
-      {{QStringLiteral("v"), QStringLiteral("version")},
-       {},
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Show the version and exit.")},
-      {{QStringLiteral("print")},
-       {},
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "Write the rant to standard output in UTF-8.")},
-      {{QStringLiteral("gbk")},
-       {},
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "Write it in GBK with CR LF line ends instead (the bytes 复制 gives).")},
-      {{QStringLiteral("image")},
-       QStringLiteral("file"),
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "Write its picture as PNG to <file>; - is standard output.")},
-      {{QStringLiteral("list-styles")},
-       {},
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "List the styles, one per line: id, a tab, name.")},
-      {{QStringLiteral("check-style")},
-       QStringLiteral("file"),
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "Check a style file as the styles folder would read it.")},
-      {{QStringLiteral("serve")},
-       QStringLiteral("[address:]port"),
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "Serve rants over HTTP; a bare port listens on 127.0.0.1 only.")},
-      {{QStringLiteral("styles")},
-       QStringLiteral("dir"),
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "With --serve: the style folder, instead of the data folder's.")},
-      {{QStringLiteral("style")},
-       QStringLiteral("id|file"),
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "A style id from --list-styles, or a .toml file; classic by default.")},
-      {{QStringLiteral("answer")},
-       QStringLiteral("key=text"),
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "Answer the style's question <key>; once per question.")},
-      {{QStringLiteral("gender")},
-       QStringLiteral("label"),
-       QT_TRANSLATE_NOOP("vornaxel::CommandLine",
-                         "The style's gender choice, by label; the first (男) by default.")},
-  };
-  for (const StyleQuestion& question : classic.questions) {
-    options.push_back({{question.key},
-                       QStringLiteral("text"),
-                       QT_TRANSLATE_NOOP("vornaxel::CommandLine", "classic: %1"),
-                       question.label});
-  }
-  return options;
-}
 
 bool isOwnOptionName(const std::vector<OwnOption>& own, QStringView name) {
   return std::any_of(own.begin(), own.end(),
@@ -298,17 +216,25 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const RantStyle
     request.stylesFolder = parser.value(options[StylesFolder]);
     const QStringList given = parser.optionNames();
     const bool alone = std::all_of(given.begin(), given.end(), [](const QString& name) {
-      return name == QLatin1String("serve") || name == QLatin1String("styles");
+      return name == QLatin1String("serve") || name == QLatin1String("styles") ||
+             name == QLatin1String("rate");
     });
     if (!alone || !parser.positionalArguments().isEmpty() || request.serveAddress.isEmpty()) {
       return CommandLineError{QCoreApplication::translate(
-          "vornaxel::CommandLine", "--serve takes a port and no other option but --styles.")};
+          "vornaxel::CommandLine",
+          "--serve takes a port and no other option but --styles and --rate.")};
+    }
+    bool isNumber = true;
+    if (isSet(Rate)) request.serveRate = parser.value(options[Rate]).toDouble(&isNumber);
+    if (isSet(Rate) && (!isNumber || !(request.serveRate > 0 && request.serveRate <= 1e9))) {
+      return CommandLineError{QCoreApplication::translate(
+          "vornaxel::CommandLine", "--rate takes a number of requests a second, more than 0.")};
     }
     return request;
   }
-  if (isSet(StylesFolder)) {
-    return CommandLineError{
-        QCoreApplication::translate("vornaxel::CommandLine", "--styles goes with --serve.")};
+  if (isSet(StylesFolder) || isSet(Rate)) {
+    return CommandLineError{QCoreApplication::translate("vornaxel::CommandLine",
+                                                        "--styles and --rate go with --serve.")};
   }
   if (!request.print && !request.gbk && !isSet(Image)) {
     return CommandLineError{QCoreApplication::translate(
@@ -345,7 +271,7 @@ QString commandLineHelp(const RantStyle& classic) {
       "Usage: vornaxel [Qt options]\n"
       "       vornaxel --print|--gbk|--image <file> [--style <id|file>] [answers] [-]\n"
       "       vornaxel --list-styles | --check-style <file>\n"
-      "       vornaxel --serve [address:]port [--styles <dir>]\n"
+      "       vornaxel --serve [address:]port [--styles <dir>] [--rate <n>]\n"
       "\n"
       "Writes a roar-style rant without opening the window. With no option of its own the\n"
       "window starts, and Qt's options (-platform xcb, -style fusion) reach it.\n"

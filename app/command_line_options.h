@@ -28,6 +28,7 @@ struct CommandLineRequest {
   QString checkStylePath;  // empty: no --check-style
   QString serveAddress;    // empty: no --serve
   QString stylesFolder;    // with --serve; empty: the data folder's
+  double serveRate = 0;    // with --serve: requests a second from one address; 0: any
   bool print = false;
   bool gbk = false;
   QString imagePath;  // empty: no picture; "-": the picture goes to standard output

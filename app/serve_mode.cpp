@@ -11,6 +11,7 @@
 #include "serve/http_server.h"
 #include "serve/listen_address.h"
 #include "serve/rant_api.h"
+#include "serve/serve_metrics.h"
 
 namespace vornaxel {
 
@@ -42,7 +43,8 @@ class ShelfHolder {
 
 }  // namespace
 
-int runServe(QCoreApplication& app, const QString& address, const QString& stylesFolder) {
+int runServe(QCoreApplication& app, const QString& address, const QString& stylesFolder,
+             double ratePerAddress) {
   const auto parsed = serve::parseListenAddress(address);
   if (const QString* problem = std::get_if<QString>(&parsed)) {
     say(stderr, QStringLiteral("vornaxel: %1").arg(*problem));
@@ -58,12 +60,16 @@ int runServe(QCoreApplication& app, const QString& address, const QString& style
   shelf.set(styles.shelf());
 
   const RantCardPainter cards;
+  serve::ServeMetrics metrics;
   const serve::RantApi api([&shelf] { return shelf.get(); },
                            [&cards](const QString& text, const QString& styleName) {
                              return cards.png(text, styleName);
-                           });
-  serve::HttpServer server(
-      [&api](const serve::ApiRequest& request) { return api.answer(request); });
+                           },
+                           &metrics);
+  serve::ServerLimits limits;
+  limits.ratePerAddress = ratePerAddress;
+  serve::HttpServer server([&api](const serve::ApiRequest& request) { return api.answer(request); },
+                           limits, &metrics);
   const auto bound = server.listen(listen.host.toStdString(), listen.port);
   if (const std::string* why = std::get_if<std::string>(&bound)) {
     say(stderr, QCoreApplication::translate("vornaxel::Serve", "vornaxel: cannot listen on %1: %2")

@@ -12,7 +12,9 @@
 #include <set>
 #include <thread>
 
+#include "serve/rate_limit.h"
 #include "serve/serve_log.h"
+#include "serve/serve_metrics.h"
 
 namespace vornaxel::serve {
 
@@ -38,15 +40,17 @@ struct Sessions {
 
 class HttpServer::Impl {
  public:
-  Impl(Handler handler, ServerLimits limits)
+  Impl(Handler handler, ServerLimits limits, ServeMetrics* metrics)
       : handler(std::move(handler)),
         limits(limits),
+        metrics(metrics),
         acceptor(io),
         terminations(io),
         pictureThreads(limits.pictureThreads > 0
                            ? limits.pictureThreads
                            : std::max<std::size_t>(1, std::thread::hardware_concurrency())),
         workers(pictureThreads) {
+    if (limits.ratePerAddress > 0) rate.emplace(limits.ratePerAddress);
     sessions->resumeAccepting = [this] {
       if (!accepting && acceptor.is_open()) accept();
     };
@@ -56,6 +60,8 @@ class HttpServer::Impl {
 
   Handler handler;
   const ServerLimits limits;
+  ServeMetrics* const metrics;
+  std::optional<AddressRateLimit> rate;  // used on the serving thread only
   std::shared_ptr<Sessions> sessions = std::make_shared<Sessions>();
   net::io_context io;
   tcp::acceptor acceptor;
@@ -94,7 +100,11 @@ ApiResponse refusal(int status, const char* message) {
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket&& socket, HttpServer::Impl& server)
-      : stream_(std::move(socket)), server_(server), sessions_(server.sessions) {}
+      : stream_(std::move(socket)), server_(server), sessions_(server.sessions) {
+    beast::error_code error;
+    const tcp::endpoint peer = stream_.socket().remote_endpoint(error);
+    if (!error) peer_ = peer.address().to_string();
+  }
 
   ~Session() { sessions_->ended(this); }
 
@@ -160,6 +170,11 @@ class Session : public std::enable_shared_from_this<Session> {
     if (fieldBytes(request) > server_.limits.headerBytes) {
       return send(refusal(431, "The header fields are too long."), method, timer, false);
     }
+    if (server_.rate && !server_.rate->take(peer_, std::chrono::steady_clock::now())) {
+      ApiResponse limited = refusal(429, "Too many requests; try again in a moment.");
+      limited.headers.emplace_back("Retry-After", "1");
+      return send(std::move(limited), method, timer, request.keep_alive() && !sessions_->stopping);
+    }
     ApiRequest asked{method, std::string(request.target()),
                      headerValue(request, http::field::accept),
                      headerValue(request, http::field::if_none_match), request.body()};
@@ -217,7 +232,10 @@ class Session : public std::enable_shared_from_this<Session> {
     if (method == "HEAD") response->body().clear();
     // A stop may have come while the answer was being made: then this is the connection's last.
     response->keep_alive(keepAlive && !sessions_->stopping);
-    logRequest(method, answer.route, answer.status, bytes, timer.nsecsElapsed() / 1e6);
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    logRequest(method, answer.route, answer.status, bytes, seconds * 1000);
+    if (server_.metrics != nullptr)
+      server_.metrics->countRequest(answer.route, answer.status, seconds);
     ++served_;
     stream_.expires_after(server_.limits.requestTime);
     http::async_write(stream_, *response,
@@ -239,6 +257,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<http::request_parser<http::string_body>> parser_;
   bool reading_ = false;
   std::size_t served_ = 0;
+  std::string peer_;  // the client's address, for its rate
 };
 
 void HttpServer::Impl::accept() {
@@ -269,8 +288,8 @@ void Sessions::ended(Session* session) {
   if (!stopping) resumeAccepting();
 }
 
-HttpServer::HttpServer(Handler handler, ServerLimits limits)
-    : impl_(std::make_unique<Impl>(std::move(handler), limits)) {}
+HttpServer::HttpServer(Handler handler, ServerLimits limits, ServeMetrics* metrics)
+    : impl_(std::make_unique<Impl>(std::move(handler), limits, metrics)) {}
 
 HttpServer::~HttpServer() { stop(); }
 

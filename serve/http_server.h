@@ -28,13 +28,17 @@ struct ServerLimits {
   std::chrono::milliseconds drainTime{10'000};  // for the requests in flight at a stop
   std::size_t pictureThreads = 0;               // workers drawing pictures; 0: one per core
   std::size_t pictureQueue = 16;                // pictures waiting for a worker; past them, 503
+  double ratePerAddress = 0;  // requests a second from one address, past which 429; 0: any
 };
+
+class ServeMetrics;
 
 class HttpServer {
  public:
   using Handler = std::function<ApiResponse(const ApiRequest&)>;
 
-  explicit HttpServer(Handler handler, ServerLimits limits = {});
+  // Every answer is counted in `metrics` when given.
+  explicit HttpServer(Handler handler, ServerLimits limits = {}, ServeMetrics* metrics = nullptr);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;

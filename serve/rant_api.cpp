@@ -12,6 +12,7 @@
 #include "rant/style_shelf.h"
 #include "serve/page_files.h"
 #include "serve/rant_request.h"
+#include "serve/serve_metrics.h"
 
 namespace vornaxel::serve {
 
@@ -28,6 +29,7 @@ struct RantReply {
   bool plainText = false;
   RantApi::PicturePainter painter;  // set: as a picture
   std::string ifNoneMatch;
+  ServeMetrics* metrics = nullptr;
 };
 
 ApiResponse json(int status, const QJsonDocument& document, std::string route) {
@@ -108,17 +110,20 @@ ApiResponse rant(const RantStyle& style, const RantRequest& asked, const RantRep
       answer.contentType.clear();
       return answer;
     }
-    answer.deferred = [answer, painter = reply.painter, text, name = style.name]() mutable {
+    answer.deferred = [answer, painter = reply.painter, text, name = style.name,
+                       metrics = reply.metrics]() mutable {
       const QByteArray png = painter(text, name);
       if (png.isEmpty()) {
         return error(400, QStringLiteral("This rant is too long for a picture."), QString(),
                      answer.route);
       }
+      if (metrics != nullptr) metrics->countPicture();
       answer.body = png.toStdString();
       return answer;
     };
     return answer;
   }
+  if (reply.metrics != nullptr) reply.metrics->countRant();
   if (reply.plainText) return {200, kText, text.toStdString(), {}, std::move(route)};
   return json(
       200,
@@ -135,8 +140,8 @@ bool wantsPlainText(const std::string& accept) {
 
 }  // namespace
 
-RantApi::RantApi(ShelfSource shelf, PicturePainter painter)
-    : shelf_(std::move(shelf)), painter_(std::move(painter)) {}
+RantApi::RantApi(ShelfSource shelf, PicturePainter painter, ServeMetrics* metrics)
+    : shelf_(std::move(shelf)), painter_(std::move(painter)), metrics_(metrics) {}
 
 ApiResponse RantApi::answer(const ApiRequest& request) const {
   const RequestTarget target = splitTarget(request.target);
@@ -156,6 +161,14 @@ ApiResponse RantApi::answer(const ApiRequest& request) const {
   if (path == QStringList{QStringLiteral("healthz")}) {
     if (!get) return allow("GET, HEAD", "/healthz");
     return {200, kText, "ok\n", {}, "/healthz"};
+  }
+  if (path == QStringList{QStringLiteral("metrics")} && metrics_ != nullptr) {
+    if (!get) return allow("GET, HEAD", "/metrics");
+    return {200,
+            "text/plain; version=0.0.4; charset=utf-8",
+            metrics_->text(shelf_()->styles.size()),
+            {},
+            "/metrics"};
   }
   if (path.size() < 2 || path[0] != QLatin1String("api") || path[1] != QLatin1String("styles") ||
       path.size() > 4) {
@@ -196,7 +209,7 @@ ApiResponse RantApi::answer(const ApiRequest& request) const {
     return error(400, problem->message, problem->field, route);
   }
   const RantReply reply{wantsPlainText(request.accept), isPicture ? painter_ : PicturePainter(),
-                        request.ifNoneMatch};
+                        request.ifNoneMatch, metrics_};
   return rant(*style, std::get<RantRequest>(asked), reply, route);
 }
 

@@ -18,6 +18,8 @@ struct StyleShelf;
 
 namespace vornaxel::serve {
 
+class ServeMetrics;
+
 struct ApiRequest {
   std::string method;  // "GET", "POST", ...
   std::string target;  // as sent: path and query, percent-encoded
@@ -48,14 +50,15 @@ class RantApi {
   // be had. Called on worker threads, several at once.
   using PicturePainter = std::function<QByteArray(const QString& text, const QString& styleName)>;
 
-  // Without a painter, pictures are not offered (404).
-  explicit RantApi(ShelfSource shelf, PicturePainter painter = {});
+  // Without a painter, pictures are not offered (404); without metrics, neither is /metrics.
+  explicit RantApi(ShelfSource shelf, PicturePainter painter = {}, ServeMetrics* metrics = nullptr);
 
   ApiResponse answer(const ApiRequest& request) const;
 
  private:
   ShelfSource shelf_;
   PicturePainter painter_;
+  ServeMetrics* metrics_;
 };
 
 }  // namespace vornaxel::serve

@@ -298,36 +298,6 @@ Arguments:
         <translation>与 --serve 同用：用这个风格文件夹，而不是数据文件夹里的。</translation>
     </message>
     <message>
-        <source>--serve takes a port and no other option but --styles.</source>
-        <translation>--serve 需要一个端口，除 --styles 外不能再带别的选项。</translation>
-    </message>
-    <message>
-        <source>--styles goes with --serve.</source>
-        <translation>--styles 只能与 --serve 同用。</translation>
-    </message>
-    <message>
-        <source>Usage: vornaxel [Qt options]
-       vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [answers] [-]
-       vornaxel --list-styles | --check-style &lt;file&gt;
-       vornaxel --serve [address:]port [--styles &lt;dir&gt;]
-
-Writes a roar-style rant without opening the window. With no option of its own the
-window starts, and Qt&apos;s options (-platform xcb, -style fusion) reach it.
-
-Options:
-</source>
-        <translation>用法：vornaxel [Qt 选项]
-      vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [回答] [-]
-      vornaxel --list-styles | --check-style &lt;file&gt;
-      vornaxel --serve [地址:]端口 [--styles &lt;dir&gt;]
-
-不打开窗口，直接写出一段咆哮体。不带本程序自己的选项时启动窗口，Qt 的选项
-（-platform xcb、-style fusion）交给窗口。
-
-选项：
-</translation>
-    </message>
-    <message>
         <source>
 Examples:
   vornaxel --print --gender 女 --profession 设计师 --since 3 --opinion 苦逼 --event 改稿 --hobby 逛街
@@ -361,6 +331,44 @@ Exit codes:
      同一回答给了两次、回答既写成选项又从标准输入给出、没有要做的事、
      文字不是 UTF-8、行数多于问题数；风格文件无法使用；咆哮超过 1 MiB
 </translation>
+    </message>
+    <message>
+        <source>--serve takes a port and no other option but --styles and --rate.</source>
+        <translation>--serve 需要一个端口，除 --styles 和 --rate 外不能再带别的选项。</translation>
+    </message>
+    <message>
+        <source>--rate takes a number of requests a second, more than 0.</source>
+        <translation>--rate 需要一个大于 0 的数：每秒的请求数。</translation>
+    </message>
+    <message>
+        <source>--styles and --rate go with --serve.</source>
+        <translation>--styles 和 --rate 只能与 --serve 同用。</translation>
+    </message>
+    <message>
+        <source>Usage: vornaxel [Qt options]
+       vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [answers] [-]
+       vornaxel --list-styles | --check-style &lt;file&gt;
+       vornaxel --serve [address:]port [--styles &lt;dir&gt;] [--rate &lt;n&gt;]
+
+Writes a roar-style rant without opening the window. With no option of its own the
+window starts, and Qt&apos;s options (-platform xcb, -style fusion) reach it.
+
+Options:
+</source>
+        <translation>用法：vornaxel [Qt 选项]
+      vornaxel --print|--gbk|--image &lt;file&gt; [--style &lt;id|file&gt;] [回答] [-]
+      vornaxel --list-styles | --check-style &lt;file&gt;
+      vornaxel --serve [地址:]端口 [--styles &lt;dir&gt;] [--rate &lt;n&gt;]
+
+不打开窗口，直接写出一段咆哮体。不带本程序自己的选项时启动窗口，Qt 的选项
+（-platform xcb、-style fusion）交给窗口。
+
+选项：
+</translation>
+    </message>
+    <message>
+        <source>With --serve: at most &lt;n&gt; requests a second from one address.</source>
+        <translation>与 --serve 同用：同一地址每秒最多 &lt;n&gt; 个请求。</translation>
     </message>
 </context>
 <context>

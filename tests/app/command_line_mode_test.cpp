@@ -75,6 +75,12 @@ TEST(CommandLineMode, QtOptionsOwnOptionsAndMistakes) {
       {{"--print", "--answer", "food=a", "--answer", "food=b"}, Mode::Error},
       {{"--print", "--since", "2008", "--answer", "since=2009"}, Mode::Error},
       {{"--print", "--style", ""}, Mode::Error},
+      {{"--serve", "8080", "--styles", "dir", "--rate", "2.5"}, Mode::CommandLine},
+      {{"--serve", "8080", "--rate", "0"}, Mode::Error},
+      {{"--serve", "8080", "--rate", "many"}, Mode::Error},
+      {{"--serve", "8080", "--rate", "inf"}, Mode::Error},
+      {{"--print", "--rate", "5"}, Mode::Error},
+      {{"--serve", "8080", "--print"}, Mode::Error},
   };
   for (const Case& c : cases) {
     std::string label;

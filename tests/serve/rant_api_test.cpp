@@ -11,6 +11,7 @@
 #include "rant/style_shelf.h"
 #include "serve/http_server.h"
 #include "serve/rant_api.h"
+#include "serve/serve_metrics.h"
 
 using namespace vornaxel;
 using namespace vornaxel::serve;
@@ -33,14 +34,17 @@ class RantApiTest : public ::testing::Test {
 
   HttpAnswer ask(const std::string& request) { return roundTrip(port, request); }
 
+  ServeMetrics metrics;
   std::shared_ptr<const StyleShelf> shelf =
       std::make_shared<const StyleShelf>(readStyleShelf(QString()));
   // Stands in for the card: the same text and title give the same bytes.
   RantApi api{[this] { return shelf; },
               [](const QString& text, const QString& styleName) {
                 return (styleName + QLatin1Char('|') + text).toUtf8();
-              }};
-  HttpServer server{[this](const ApiRequest& request) { return api.answer(request); }};
+              },
+              &metrics};
+  HttpServer server{
+      [this](const ApiRequest& request) { return api.answer(request); }, {}, &metrics};
   std::uint16_t port = 0;
 };
 
@@ -180,6 +184,31 @@ TEST_F(RantApiTest, RefusalsSayWhatAndNameTheField) {
   const HttpAnswer health = ask(get("/healthz"));
   EXPECT_EQ(health.status, 200);
   EXPECT_EQ(health.body, "ok\n");
+}
+
+// What was made is counted: a rant as text or JSON, a picture drawn, not one a cache already
+// holds; the styles loaded; and every request by its route, never by what it asked.
+TEST_F(RantApiTest, MetricsCountWhatWasMade) {
+  const std::string picture = "/api/styles/classic/rant.png?profession=IT";
+  ask(get("/api/styles/classic/rant?profession=IT"));
+  ask(post("/api/styles/classic/rant", R"({"answers": {"profession": "IT"}})"));
+  const std::size_t tagAt = ask(get(picture)).head.find("ETag: ") + 6;
+  ask(get(picture, "If-None-Match: " + ask(get(picture)).head.substr(tagAt, 34) + "\r\n"));
+
+  const HttpAnswer counted = ask(get("/metrics"));
+  EXPECT_EQ(counted.status, 200);
+  EXPECT_NE(counted.head.find("Content-Type: text/plain; version=0.0.4"), std::string::npos);
+  const auto has = [&](const std::string& line) {
+    EXPECT_NE(counted.body.find(line + "\n"), std::string::npos) << line << "\n" << counted.body;
+  };
+  has("vornaxel_rants_total 2");
+  has("vornaxel_pictures_total 2");
+  has("vornaxel_styles_loaded " + std::to_string(shelf->styles.size()));
+  has(R"(vornaxel_http_requests_total{route="/api/styles/{id}/rant",status="200"} 2)");
+  has(R"(vornaxel_http_requests_total{route="/api/styles/{id}/rant.png",status="304"} 1)");
+  has(R"(vornaxel_http_request_duration_seconds_count{route="/api/styles/{id}/rant.png"} 3)");
+  EXPECT_EQ(counted.body.find("IT"), std::string::npos);
+  EXPECT_EQ(ask(post("/metrics", "{}")).status, 405);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "http_client.h"
 #include "serve/http_server.h"
+#include "serve/serve_metrics.h"
 
 using namespace vornaxel::serve;
 using namespace vornaxel::test;
@@ -16,7 +17,7 @@ namespace {
 // for the workers, held until the test lets it go.
 class ServerLimitsTest : public ::testing::Test {
  protected:
-  void start(ServerLimits limits) {
+  void start(ServerLimits limits, ServeMetrics* counted = nullptr) {
     server = std::make_unique<HttpServer>(
         [this](const ApiRequest& request) {
           ++handled;
@@ -30,13 +31,14 @@ class ServerLimitsTest : public ::testing::Test {
           }
           return answer;
         },
-        limits);
+        limits, counted);
     const auto bound = server->listen("127.0.0.1", 0);
     ASSERT_TRUE(std::holds_alternative<std::uint16_t>(bound));
     port = std::get<std::uint16_t>(bound);
     server->start();
   }
 
+  ServeMetrics metrics;
   std::unique_ptr<HttpServer> server;
   std::uint16_t port = 0;
   std::atomic<int> handled = 0;
@@ -161,6 +163,30 @@ TEST_F(ServerLimitsTest, AStopWaitsForSlowWorkUnderWay) {
   EXPECT_NE(answer.head.find("Connection: close"), std::string::npos);
   stopping.join();
   EXPECT_LT(std::chrono::steady_clock::now() - stopAsked, 4s);  // the idle time is 5 s
+}
+
+// Past its rate an address is told to come back later; the rate comes back with time, and
+// every answer is counted by route and status.
+TEST_F(ServerLimitsTest, PastItsRateAnAddressWaitsAndEveryAnswerIsCounted) {
+  ServerLimits limits;
+  limits.ratePerAddress = 2;
+  start(limits, &metrics);
+  EXPECT_EQ(roundTrip(port, get("/")).status, 200);
+  EXPECT_EQ(roundTrip(port, get("/")).status, 200);
+  const HttpAnswer limited = roundTrip(port, get("/"));
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_NE(limited.head.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+  EXPECT_EQ(handled, 2);
+  std::this_thread::sleep_for(600ms);
+  EXPECT_EQ(roundTrip(port, get("/")).status, 200);
+
+  const std::string counted = metrics.text(0);
+  EXPECT_NE(counted.find("vornaxel_http_requests_total{route=\"/\",status=\"200\"} 3\n"),
+            std::string::npos)
+      << counted;
+  EXPECT_NE(counted.find("vornaxel_http_requests_total{route=\"refused\",status=\"429\"} 1\n"),
+            std::string::npos)
+      << counted;
 }
 
 }  // namespace
