@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libsimpleini-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev ccache
-  python3 chromium chromium-driver python3-selenium nodejs
+  python3 chromium chromium-driver python3-selenium python3-prometheus-client nodejs
   fonts-wqy-microhei fonts-liberation
   xvfb x11-utils xdotool imagemagick openbox time
   xdg-utils systemd

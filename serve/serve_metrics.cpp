@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
+#include <string_view>
 
 namespace vornaxel::serve {
 
@@ -40,36 +42,40 @@ void ServeMetrics::countPicture() {
 std::string ServeMetrics::text(std::size_t stylesLoaded) const {
   const std::lock_guard lock(mutex_);
   std::string out;
-  out += "# HELP vornaxel_http_requests_total Requests answered, by route pattern and status.\n";
-  out += "# TYPE vornaxel_http_requests_total counter\n";
+  const auto line = [&out](std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) out += part;
+    out += '\n';
+  };
+  const auto counter = [&](const char* name, const char* help, const char* type) {
+    line({"# HELP ", name, " ", help});
+    line({"# TYPE ", name, " ", type});
+  };
+  counter("vornaxel_http_requests_total", "Requests answered, by route pattern and status.",
+          "counter");
   for (const auto& [key, count] : requests_) {
-    out += "vornaxel_http_requests_total{route=\"" + key.first + "\",status=\"" +
-           std::to_string(key.second) + "\"} " + std::to_string(count) + '\n';
+    line({"vornaxel_http_requests_total{route=\"", key.first, "\",status=\"",
+          std::to_string(key.second), "\"} ", std::to_string(count)});
   }
-  out += "# HELP vornaxel_http_request_duration_seconds From a request read to its answer made.\n";
-  out += "# TYPE vornaxel_http_request_duration_seconds histogram\n";
+  const std::string_view duration = "vornaxel_http_request_duration_seconds";
+  counter(duration.data(), "From a request read to its answer made.", "histogram");
   for (const auto& [route, latency] : latency_) {
-    const std::string name = "vornaxel_http_request_duration_seconds";
-    const std::string label = "route=\"" + route + "\"";
     std::uint64_t cumulative = 0;
     for (std::size_t i = 0; i < kBuckets.size(); ++i) {
       cumulative += latency.buckets[i];
-      out += name + "_bucket{" + label + ",le=\"" + number(kBuckets[i]) + "\"} " +
-             std::to_string(cumulative) + '\n';
+      line({duration, "_bucket{route=\"", route, "\",le=\"", number(kBuckets[i]), "\"} ",
+            std::to_string(cumulative)});
     }
-    out += name + "_bucket{" + label + ",le=\"+Inf\"} " + std::to_string(latency.count) + '\n';
-    out += name + "_sum{" + label + "} " + number(latency.sum) + '\n';
-    out += name + "_count{" + label + "} " + std::to_string(latency.count) + '\n';
+    const std::string count = std::to_string(latency.count);
+    line({duration, "_bucket{route=\"", route, "\",le=\"+Inf\"} ", count});
+    line({duration, "_sum{route=\"", route, "\"} ", number(latency.sum)});
+    line({duration, "_count{route=\"", route, "\"} ", count});
   }
-  out += "# HELP vornaxel_rants_total Rants composed.\n";
-  out += "# TYPE vornaxel_rants_total counter\n";
-  out += "vornaxel_rants_total " + std::to_string(rants_) + '\n';
-  out += "# HELP vornaxel_pictures_total Rant pictures drawn.\n";
-  out += "# TYPE vornaxel_pictures_total counter\n";
-  out += "vornaxel_pictures_total " + std::to_string(pictures_) + '\n';
-  out += "# HELP vornaxel_styles_loaded Rant styles the service can compose from.\n";
-  out += "# TYPE vornaxel_styles_loaded gauge\n";
-  out += "vornaxel_styles_loaded " + std::to_string(stylesLoaded) + '\n';
+  counter("vornaxel_rants_total", "Rants composed.", "counter");
+  line({"vornaxel_rants_total ", std::to_string(rants_)});
+  counter("vornaxel_pictures_total", "Rant pictures drawn.", "counter");
+  line({"vornaxel_pictures_total ", std::to_string(pictures_)});
+  counter("vornaxel_styles_loaded", "Rant styles the service can compose from.", "gauge");
+  line({"vornaxel_styles_loaded ", std::to_string(stylesLoaded)});
   return out;
 }
 
