@@ -99,8 +99,8 @@ ApiResponse rant(const RantStyle& style, const RantRequest& asked, const RantRep
                  QString(), std::move(route));
   }
   const QStringList lines = fillStyle(style, answers);
-  QString text;
-  for (const QString& line : lines) text += line + QLatin1Char('\n');
+  const QString text =
+      lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
   if (reply.painter) {
     std::string tag = pictureTag(text, style.name);
     ApiResponse answer{

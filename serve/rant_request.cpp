@@ -29,13 +29,13 @@ RequestProblem problem(const QString& message, const QString& field = QString())
   return {message, field};
 }
 
-std::variant<RantRequest, RequestProblem> addAnswer(RantRequest& request, const QString& key,
-                                                    const QString& answer) {
+std::optional<RequestProblem> addAnswer(RantRequest& request, const QString& key,
+                                        const QString& answer) {
   const bool given = std::any_of(request.answers.begin(), request.answers.end(),
                                  [&](const auto& pair) { return pair.first == key; });
   if (given) return problem(QStringLiteral("The answer to %1 is given twice.").arg(key), key);
   request.answers.append({key, answer});
-  return request;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -68,10 +68,7 @@ std::variant<RantRequest, RequestProblem> answersFromQuery(const QByteArray& que
       request.gender = *value;
       continue;
     }
-    if (auto added = addAnswer(request, *key, *value);
-        std::holds_alternative<RequestProblem>(added)) {
-      return added;
-    }
+    if (std::optional<RequestProblem> twice = addAnswer(request, *key, *value)) return *twice;
   }
   return request;
 }
