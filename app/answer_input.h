@@ -7,19 +7,13 @@
 #include <cstdio>
 #include <variant>
 
+#include "rant/rant_size.h"
+
 namespace vornaxel {
 
-// Longest line taken, in bytes: far beyond any answer, and it keeps a runaway pipe from
-// filling memory.
-inline constexpr qsizetype kMaxAnswerLineBytes = 64 * 1024;
-
-// The window's answer boxes take no more: they count UTF-16 units, and one unit is at most three
-// bytes of UTF-8 (a pair of them four).
-inline constexpr int kMaxAnswerUnits = static_cast<int>(kMaxAnswerLineBytes / 3);
-
 // Reads `in` only as far as the answers go: `questionCount` lines, fewer lines leaving the rest
-// empty; a CR before the LF belongs to the line end. A line more, a line over the limit or text
-// that is not UTF-8 gives a one-line message instead.
+// empty; a CR before the LF belongs to the line end. A line more, a line over kMaxAnswerLineBytes
+// or text that is not UTF-8 gives a one-line message instead.
 std::variant<QStringList, QString> readAnswerLines(std::FILE* in, qsizetype questionCount);
 
 }  // namespace vornaxel

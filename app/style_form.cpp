@@ -1,7 +1,5 @@
 #include "app/style_form.h"
 
-#include "app/answer_input.h"
-
 #include <QEvent>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -9,6 +7,7 @@
 
 #include "app/form_column.h"
 #include "app/literal_text.h"
+#include "rant/rant_size.h"
 #include "skin/skin_store.h"
 #include "skin/widgets/skin_edit.h"
 #include "skin/widgets/skin_font_scope.h"
@@ -112,7 +111,7 @@ void StyleForm::showStyle(const RantStyle& style) {
       prompt.edit = new SkinEdit(content);
       prompt.edit->setObjectName(QStringLiteral("answerEdit_") + question.key);
       prompt.edit->resize(kColumnWidth, kEditHeight);
-      prompt.edit->setMaxLength(kMaxAnswerUnits);
+      prompt.edit->setMaxLength(kMaxAnswerCharacters);
       prompt.edit->setPlaceholderText(question.example);
       prompt.edit->setAccessibleName(question.label);
       prompt.label->setBuddy(prompt.edit);

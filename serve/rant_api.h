@@ -39,10 +39,6 @@ struct ApiResponse {
   std::function<ApiResponse()> deferred = {};
 };
 
-// The longest answer, as the window's answer boxes take it: UTF-16 code units, as a browser
-// counts a text's length, so that one always fits in a request's body.
-inline constexpr int kMaxAnswerCharacters = 64 * 1024 / 3;
-
 class RantApi {
  public:
   using ShelfSource = std::function<std::shared_ptr<const StyleShelf>()>;

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "rant/rant_size.h"
 #include "serve/rant_api.h"
 
 namespace vornaxel::serve {
