@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>
+#include <optional>
 
 namespace vornaxel {
 
@@ -33,5 +34,12 @@ QByteArray deflateSkinImage(QByteArrayView image);
 // known (the embedded skin's is counted at build time), sizes the buffer once; a stream that
 // turns out larger still inflates whole.
 QByteArray inflateSkinImage(QByteArrayView compressed, qsizetype expectedSize = 0);
+
+// Inflates a whole zlib stream into `out`, which holds `capacity` bytes, and returns the
+// image's size; nullopt when the image does not fit (nothing else is wrong then). zlib sees
+// a stream's end only with space left over: give a byte more than the image needs. Throws as
+// inflateSkinImage does for a damaged or truncated stream.
+std::optional<qsizetype> inflateSkinImageInto(QByteArrayView compressed, char* out,
+                                              qsizetype capacity);
 
 }  // namespace vornaxel

@@ -21,8 +21,4 @@ SkinData buildSkinData(const SkinImage& image);
 // SkinError with a clear message for any fault. `imageSize`: see inflateSkinImage.
 SkinData loadSkinData(QByteArrayView compressedImage, qsizetype imageSize = 0);
 
-// Decodes one BMP file with Qt after checking that its headers are sane and that its pixel
-// rows fit in the file, so a small file cannot make us allocate a huge picture.
-QImage decodeSkinBmp(QByteArrayView bmpFile);
-
 }  // namespace vornaxel

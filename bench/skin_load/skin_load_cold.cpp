@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
+#include "common/large_block.h"
 #include "skin/embedded_skin.h"
 #include "skin/skin_container.h"
 #include "skin/skin_image.h"
@@ -50,9 +52,18 @@ int main(int argc, char** argv) {
 
   const long faultsBefore = minorFaults();
   const auto start = std::chrono::steady_clock::now();
-  const QByteArray image = inflateSkinImage(readSkinContainer(embeddedSkinContainer()));
+  // As the program loads it (loadSkinData), stage by stage: into a block of the size counted
+  // at build time.
+  const qsizetype imageSize = embeddedSkinImageSize();
+  const LargeBlock block(static_cast<std::size_t>(imageSize) + 1);
+  const std::optional<qsizetype> inflatedSize = inflateSkinImageInto(
+      skinContainerImage(embeddedSkinContainer()), block.data(), imageSize + 1);
+  if (!inflatedSize) {
+    std::fprintf(stderr, "the embedded skin is larger than its counted size\n");
+    return 1;
+  }
   const double inflated = millisecondsSince(start);
-  const SkinImageParts parts = readSkinImage(image);
+  const SkinImageParts parts = readSkinImage(QByteArray::fromRawData(block.data(), *inflatedSize));
   const double split = millisecondsSince(start);
   const SkinData skin = buildSkinData(parts);
   const double total = millisecondsSince(start);

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include "common/image_of_format.h"
 #include "skin/embedded_skin.h"
 #include "skin/mask_region.h"
 #include "skin/skin_container.h"
@@ -77,6 +78,12 @@ TEST(EmbeddedSkin, PicturesHaveTheirSizesAndDepths) {
   }
 
   const SkinData& skin = embeddedSkin();
+  std::vector<const QImage*> decoded{&skin.mainPicture, &skin.maskPicture};
+  for (const QImage& picture : skin.activePictures) decoded.push_back(&picture);
+  ASSERT_EQ(decoded.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(*decoded[i], readImageOfFormat(cases[i].bmp, "bmp")) << cases[i].name;
+  }
   EXPECT_EQ(skin.mainPicture.size(), QSize(285, 210));
   EXPECT_EQ(skin.maskPicture.size(), QSize(285, 210));
   ASSERT_NE(skin.activePicture(4), nullptr);

@@ -85,6 +85,21 @@ TEST(SkinContainer, AnExpectedSizeNeverChangesWhatInflates) {
   EXPECT_THROW(inflateSkinImage(bomb, kMaxSkinImageSize * 2), SkinError);
 }
 
+TEST(SkinContainer, InflatesIntoABufferGivenAByteToSpare) {
+  const QByteArray image = QByteArray(5000, 'a') + "tail";
+  const QByteArray compressed = deflateSkinImage(image);
+  QByteArray buffer(image.size() + 1, '\0');
+  const std::optional<qsizetype> size =
+      inflateSkinImageInto(compressed, buffer.data(), buffer.size());
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(buffer.first(*size), image);
+  // Too small is no fault of the stream: the caller inflates another way.
+  EXPECT_FALSE(inflateSkinImageInto(compressed, buffer.data(), image.size() / 2).has_value());
+  QByteArray damaged = compressed;
+  damaged[damaged.size() - 1] = char(damaged[damaged.size() - 1] ^ 1);
+  EXPECT_THROW(inflateSkinImageInto(damaged, buffer.data(), buffer.size()), SkinError);
+}
+
 TEST(SkinContainer, InflatingStopsAtTheSizeLimit) {
   // A few kilobytes of stream that would expand past the limit.
   const QByteArray bomb = deflateSkinImage(QByteArray(kMaxSkinImageSize + 1, '\0'));

@@ -3,6 +3,7 @@
 #include "skin/skin_container.h"
 #include "skin/skin_error.h"
 #include "skin/skin_loader.h"
+#include "skin/skin_pictures.h"
 #include "skin_fixtures.h"
 
 namespace vornaxel {
