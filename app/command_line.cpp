@@ -242,6 +242,8 @@ int run(const CommandLineRequest& request, const RantStyle& style, const StyleAn
 }  // namespace
 
 std::optional<int> runCommandLine(int& argc, char** argv) {
+  // The common start, from a menu or a file manager: the window, with nothing to read.
+  if (argc <= 1) return std::nullopt;
   const std::variant<QStringList, int> arguments = utf8Arguments(argc, argv);
   const QStringList* given = std::get_if<QStringList>(&arguments);
   // A first look tells the window from the command line, and whether the command line draws;

@@ -33,7 +33,7 @@ QFont installedControlFont(const QString& family, int height, bool bold, bool it
 QFont installedDefaultControlFont() { return installedControlFont(QStringLiteral("Arial"), 14); }
 
 QStringList storedControlFamilies() {
-  return {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Tahoma")};
+  return {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")};
 }
 
 }  // namespace vornaxel

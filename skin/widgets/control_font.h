@@ -21,8 +21,9 @@ QFont installedControlFont(const QString& family, int height, bool bold = false,
 QFont installedDefaultControlFont();
 
 // The families the program gives its controls before their skin's fonts apply, the Windows
-// way, in the order the window asks for them: the window's "MS Sans Serif", the default
-// "Arial" and the output pane's "Tahoma" (see settleFamiliesSoon).
+// way, in the order the window asks for them: the window's "MS Sans Serif" and the default
+// "Arial" (see settleFamiliesSoon). The output pane's own "Tahoma" stands in only for a skin
+// without a memo section, and is worked out when that happens.
 QStringList storedControlFamilies();
 
 }  // namespace vornaxel

@@ -8,7 +8,7 @@
 namespace vornaxel {
 
 SkinButton::SkinButton(QWidget* parent) : QPushButton(parent), SkinBoundControl(this, "button") {
-  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont));
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   // Hover changes the face, so entering and leaving repaint.

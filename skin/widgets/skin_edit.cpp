@@ -8,7 +8,7 @@
 namespace vornaxel {
 
 SkinEdit::SkinEdit(QWidget* parent) : QLineEdit(parent), SkinBoundControl(this, "edit") {
-  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::black);
   setPalette(pal);

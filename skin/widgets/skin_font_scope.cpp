@@ -17,11 +17,11 @@ SkinFontScope::SkinFontScope(const SkinStore* store) : store_(store), outer_(sto
 
 SkinFontScope::~SkinFontScope() { storeInScope = outer_; }
 
-QFont SkinFontScope::fontFor(std::string_view sectionName, const QFont& stored) {
+QFont SkinFontScope::fontFor(std::string_view sectionName, QFont (*stored)()) {
   const std::shared_ptr<const SkinData> skin =
       storeInScope != nullptr ? storeInScope->skin() : nullptr;
   const SkinControlDesc* section = skin ? skin->findControl(sectionName) : nullptr;
-  return section != nullptr ? fontOfSkin(section->font) : stored;
+  return section != nullptr ? fontOfSkin(section->font) : stored();
 }
 
 }  // namespace vornaxel

@@ -19,9 +19,10 @@ class SkinFontScope {
   SkinFontScope(const SkinFontScope&) = delete;
   SkinFontScope& operator=(const SkinFontScope&) = delete;
 
-  // The font of section `sectionName` in the skin of the innermost scope; `stored` without a
-  // scope, a skin or that section.
-  static QFont fontFor(std::string_view sectionName, const QFont& stored);
+  // The font of section `sectionName` in the skin of the innermost scope; `stored()` without a
+  // scope, a skin or that section. Called only then: a stored font is made in an installed
+  // family, which may have to be worked out first.
+  static QFont fontFor(std::string_view sectionName, QFont (*stored)());
 
  private:
   const SkinStore* store_;

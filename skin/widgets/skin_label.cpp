@@ -6,7 +6,7 @@
 namespace vornaxel {
 
 SkinLabel::SkinLabel(QWidget* parent) : QLabel(parent), SkinBoundControl(this, "label") {
-  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont));
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -25,7 +25,7 @@ QFont storedMemoFont() {
 }  // namespace
 
 SkinMemo::SkinMemo(QWidget* parent) : QPlainTextEdit(parent), SkinBoundControl(this, "memo") {
-  setFont(SkinFontScope::fontFor(skinSection(), storedMemoFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), storedMemoFont));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, Qt::red);
   setPalette(pal);

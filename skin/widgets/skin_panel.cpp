@@ -7,7 +7,7 @@
 namespace vornaxel {
 
 SkinPanel::SkinPanel(QWidget* parent) : QFrame(parent), SkinBoundControl(this, "panel") {
-  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont));
   setAutoFillBackground(true);
   setFrameShape(QFrame::StyledPanel);
 }

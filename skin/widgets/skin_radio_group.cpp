@@ -32,7 +32,7 @@ QRect radioItemRect(const QRect& client, int itemCount, int columns, int index, 
 
 SkinRadioGroup::SkinRadioGroup(QWidget* parent)
     : QWidget(parent), SkinBoundControl(this, "groupbox") {
-  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont()));
+  setFont(SkinFontScope::fontFor(skinSection(), installedDefaultControlFont));
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -53,7 +53,7 @@ void SkinRadioGroup::takeUpItemSkin() {
   const QImage* marks = section != nullptr ? skin()->activePicture(section->pictureIndex) : nullptr;
   const QFont itemFont = section != nullptr
                              ? fontOfSkin(section->font)
-                             : SkinFontScope::fontFor(kItemSection, installedDefaultControlFont());
+                             : SkinFontScope::fontFor(kItemSection, installedDefaultControlFont);
   for (SkinRadioItem* button : buttons_) {
     button->setFont(itemFont);
     button->setSkin(section, marks);
