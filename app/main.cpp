@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
   // The window's own font names, in the order it asks for them, then the skin's are mapped to
   // the machine's families on a thread of their own, started once Qt's font list is read.
   vornaxel::settleFamiliesSoon(vornaxel::storedControlFamilies());
-  // The skin loads on a thread of its own while Qt starts and reads the system's fonts, which
-  // the window's first text needs anyway; the window then takes the loaded skin.
+  // The machine's font configuration is read, then the skin loaded, while Qt starts and
+  // connects to the display; the window takes the loaded skin.
+  vornaxel::startReadingFontConfiguration();
   vornaxel::startLoadingEmbeddedSkin();
   // Shaped, self-positioned windows need X11; a Wayland desktop that also offers it runs us there.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("vornaxel"));
   app.setDesktopFileName(QString::fromUtf8(vornaxel::config::kApplicationId.data(),
                                            vornaxel::config::kApplicationId.size()));
+  vornaxel::waitForFontConfiguration();
   QFontDatabase::families();
   vornaxel::startSettlingFamilies();
   vornaxel::loadQtChineseTexts(app);

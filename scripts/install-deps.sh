@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libboost-dev
-  zlib1g-dev libsimpleini-dev libtomlplusplus-dev
+  zlib1g-dev libfontconfig-dev libsimpleini-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev ccache
   python3 chromium chromium-driver python3-selenium python3-prometheus-client nodejs

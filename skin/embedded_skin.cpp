@@ -29,6 +29,9 @@ void startLoadingEmbeddedSkin() {
   const QByteArrayView container = embeddedSkinContainer();
   if (container.isEmpty() || pendingLoad().valid()) return;
   pendingLoad() = std::async(std::launch::async, [] {
+    // After the font configuration: beside the GUI thread, two more busy threads would only
+    // slow all three on a machine of two processors.
+    waitForFontConfiguration();
     SkinData skin = loadSkinData(embeddedCompressedImage(), embeddedSkinImageSize());
     // Mapped to installed families before the window asks for them.
     settleFamiliesSoon(fontFamiliesOf(skin));

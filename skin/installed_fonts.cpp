@@ -7,6 +7,10 @@
 #include <QWaitCondition>
 #include <future>
 
+#if defined(VORNAXEL_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include "skin/skin_model.h"
 
 namespace vornaxel {
@@ -95,6 +99,29 @@ void startSettlingFamilies() {
   if (kept.settler != Settler::NotStarted) return;
   kept.settler = Settler::Running;
   kept.thread = std::async(std::launch::async, settleQueued);
+}
+
+namespace {
+
+// Set once, on the thread that starts the program, before any other thread looks; then only
+// waited on, which any thread may do at once.
+std::shared_future<void>& configurationRead() {
+  static std::shared_future<void> reading;
+  return reading;
+}
+
+}  // namespace
+
+void startReadingFontConfiguration() {
+#if defined(VORNAXEL_HAVE_FONTCONFIG)
+  if (configurationRead().valid()) return;
+  // FcInit keeps the configuration for the process; Qt's own call then finds it read.
+  configurationRead() = std::async(std::launch::async, [] { FcInit(); }).share();
+#endif
+}
+
+void waitForFontConfiguration() {
+  if (configurationRead().valid()) configurationRead().wait();
 }
 
 QStringList fontFamiliesOf(const SkinData& skin) {

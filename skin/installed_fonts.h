@@ -28,6 +28,17 @@ void settleFamiliesSoon(const QStringList& families);
 // would otherwise read it, holding back every other thread's use of fonts meanwhile.
 void startSettlingFamilies();
 
+// Reads the machine's font configuration on a thread of its own. Qt reads it the first time
+// anything lists or matches fonts, and where its fonts come from fontconfig (Linux), that is
+// fontconfig parsing its XML files: the longest single step before the window's first frame,
+// which can run while Qt connects to the display. Elsewhere does nothing.
+void startReadingFontConfiguration();
+
+// Returns once the reading started above is done; at once when none was started. Before Qt
+// first lists fonts, which would otherwise read the configuration a second time beside it.
+// Any thread may wait.
+void waitForFontConfiguration();
+
 // Every font name of `skin`: its controls' and its objects' (the caption's).
 QStringList fontFamiliesOf(const SkinData& skin);
 

@@ -9,8 +9,12 @@ namespace {
 
 // Mapped on the settling thread or by whoever asks, a Windows font name comes out as a family
 // the machine has, and a family the machine has as itself. A name queued once that thread has
-// ended is worked out when asked for, not waited for.
+// ended is worked out when asked for, not waited for. The font configuration read ahead on a
+// thread of its own, as the program starts, leaves Qt's font list whole.
 TEST(InstalledFonts, NamesMapToFamiliesTheMachineHas) {
+  waitForFontConfiguration();  // nothing started: at once
+  startReadingFontConfiguration();
+  waitForFontConfiguration();
   const QStringList installed = QFontDatabase::families();
   ASSERT_FALSE(installed.isEmpty());
   settleFamiliesSoon({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
