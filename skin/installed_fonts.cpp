@@ -1,6 +1,7 @@
 #include "skin/installed_fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QMutex>
@@ -33,9 +34,57 @@ Families& families() {
   return kept;
 }
 
-// Asked as the controls ask for their fonts, so that Qt settles on what they would get.
-// Outside any lock of ours: Qt's font matching takes its own and may take a while.
+#if defined(VORNAXEL_HAVE_FONTCONFIG)
+// The family fontconfig puts first for `family` as a sans-serif face, in the terms Qt asks it
+// for the fallbacks of a family it does not have (the system's language, upright): Qt then
+// takes the first of those it has. Empty when fontconfig names none.
+QString fontconfigChoice(const QString& family) {
+  FcPattern* pattern = FcPatternCreate();
+  if (pattern == nullptr) return {};
+  const QByteArray name = family.toUtf8();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  if (FcPattern* defaults = FcPatternCreate()) {
+    FcDefaultSubstitute(defaults);
+    FcChar8* language = nullptr;
+    if (FcPatternGetString(defaults, FC_LANG, 0, &language) == FcResultMatch) {
+      FcPatternAddString(pattern, FC_LANG, language);
+    }
+    FcPatternDestroy(defaults);
+  }
+  FcValue sansSerif;
+  sansSerif.type = FcTypeString;
+  sansSerif.u.s = reinterpret_cast<const FcChar8*>("sans-serif");
+  FcPatternAddWeak(pattern, FC_FAMILY, sansSerif, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  QString chosen;
+  FcChar8* value = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch) {
+    chosen = QString::fromUtf8(reinterpret_cast<const char*>(value));
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  return chosen;
+}
+#endif
+
+// What Qt settles on for a control font of `family`. Outside any lock of ours: Qt's font
+// matching takes its own and may take a while.
 QString workOut(const QString& family) {
+  const QStringList machines = QFontDatabase::families();
+  if (machines.contains(family, Qt::CaseInsensitive)) return family;
+#if defined(VORNAXEL_HAVE_FONTCONFIG)
+  // Asked of fontconfig directly, the answer costs one match instead of Qt sorting every
+  // font on the machine and opening the first it finds.
+  if (QString chosen = fontconfigChoice(family);
+      !chosen.isEmpty() && machines.contains(chosen, Qt::CaseInsensitive)) {
+    return chosen;
+  }
+#endif
+  // Asked as the controls ask for their fonts.
   QFont request(family);
   request.setStyleHint(QFont::SansSerif);
   const QString installed = QFontInfo(request).family();

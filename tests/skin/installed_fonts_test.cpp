@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include "skin/installed_fonts.h"
 
@@ -26,6 +28,22 @@ TEST(InstalledFonts, NamesMapToFamiliesTheMachineHas) {
   EXPECT_TRUE(installed.contains(installedFamily(QStringLiteral("Tahoma"))));
   const QString arial = installedFamily(QStringLiteral("Arial"));
   EXPECT_EQ(installedFamily(arial), arial);
+}
+
+// However it is worked out, a name comes out as the family Qt itself settles on for a control
+// font of that name: names the machine lacks (Windows faces with and without a metric twin,
+// a serif and a fixed-pitch one, a name nobody has), and one it has.
+TEST(InstalledFonts, NamesMapAsQtWouldMatchThem) {
+  const QStringList installed = QFontDatabase::families();
+  ASSERT_FALSE(installed.isEmpty());
+  for (const QString& name :
+       {QStringLiteral("Courier New"), QStringLiteral("Times New Roman"), QStringLiteral("Verdana"),
+        QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+        QStringLiteral("No Such Family Anywhere"), installed.constFirst()}) {
+    QFont request(name);
+    request.setStyleHint(QFont::SansSerif);
+    EXPECT_EQ(installedFamily(name), QFontInfo(request).family()) << name.toStdString();
+  }
 }
 
 }  // namespace
