@@ -1,5 +1,6 @@
 #include "skin/skin_pictures.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -136,7 +137,18 @@ void decodeRows(const BmpHeader& header, uchar* pixels, qsizetype lineBytes) {
       continue;
     }
     auto* out = reinterpret_cast<QRgb*>(line);
-    for (int x = 0; x < header.width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Blue, green, red: four bytes read at a pixel hold it as 0x..RRGGBB, and setting the top
+      // byte makes the opaque QRgb. The row's last pixel is read byte by byte, since its fourth
+      // byte may lie past the file.
+      for (; x < header.width - 1; ++x, in += 3) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, in, sizeof word);
+        out[x] = word | 0xff000000U;
+      }
+    }
+    for (; x < header.width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
   }
 }
 
