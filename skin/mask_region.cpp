@@ -1,6 +1,7 @@
 #include "skin/mask_region.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -10,14 +11,51 @@ namespace {
 
 bool isInside(QRgb pixel) { return qGray(pixel) < 128; }
 
-std::vector<std::pair<int, int>> runsOfRow(const QImage& image, int y) {
+// Which pixels of a mask lie inside the shape. Skins store their masks as palette pictures,
+// read here through the palette as Qt would convert them (no palette: a grey ramp; an index
+// past a short one: black): converting the picture itself would touch a quarter of a megabyte
+// of fresh memory on every look. Any other picture is converted once.
+class InsidePixels {
+ public:
+  explicit InsidePixels(const QImage& mask) {
+    if (mask.format() == QImage::Format_Indexed8) {
+      image_ = mask;
+      const QList<QRgb> table = mask.colorTable();
+      for (int i = 0; i < 256; ++i) {
+        const QRgb colour = table.isEmpty()    ? qRgb(i, i, i)
+                            : i < table.size() ? table[i]
+                                               : qRgb(0, 0, 0);
+        insideByIndex_[static_cast<std::size_t>(i)] = isInside(colour);
+      }
+      indexed_ = true;
+    } else {
+      image_ = mask.convertToFormat(QImage::Format_RGB32);
+    }
+  }
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+
+  bool inside(int x, int y) const {
+    const uchar* line = image_.constScanLine(y);
+    if (indexed_) return insideByIndex_[line[x]];
+    return isInside(reinterpret_cast<const QRgb*>(line)[x]);
+  }
+
+ private:
+  QImage image_;
+  bool indexed_ = false;
+  std::array<bool, 256> insideByIndex_{};
+};
+
+std::vector<std::pair<int, int>> runsOfRow(const InsidePixels& pixels, int y) {
   std::vector<std::pair<int, int>> runs;
-  const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  const int width = pixels.width();
   int x = 0;
-  while (x < image.width()) {
-    while (x < image.width() && !isInside(line[x])) ++x;
+  while (x < width) {
+    while (x < width && !pixels.inside(x, y)) ++x;
     const int start = x;
-    while (x < image.width() && isInside(line[x])) ++x;
+    while (x < width && pixels.inside(x, y)) ++x;
     if (x > start) runs.emplace_back(start, x - start);
   }
   return runs;
@@ -26,7 +64,7 @@ std::vector<std::pair<int, int>> runsOfRow(const QImage& image, int y) {
 }  // namespace
 
 QRegion regionOfMask(const QImage& mask) {
-  const QImage image = mask.convertToFormat(QImage::Format_RGB32);
+  const InsidePixels image(mask);
   QRegion region;
   // Rows with the same runs are joined into one band, so a mask with rounded corners and a
   // plain middle becomes a handful of rectangles.
@@ -50,12 +88,10 @@ QRegion regionOfMask(const QImage& mask) {
 }
 
 QRect cornerSafeRepeatArea(const QImage& mask, const QRect& repeatArea) {
-  const QImage image = mask.convertToFormat(QImage::Format_RGB32);
+  const InsidePixels image(mask);
   const int w = image.width();
   const int h = image.height();
-  const auto cut = [&](int x, int y) {
-    return !isInside(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
-  };
+  const auto cut = [&](int x, int y) { return !image.inside(x, y); };
   // How far cut pixels reach in from each edge, along each row or column that is not cut whole.
   int left = 0, right = 0, top = 0, bottom = 0;
   for (int y = 0; y < h; ++y) {

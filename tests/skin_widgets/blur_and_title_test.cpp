@@ -126,6 +126,32 @@ TEST(WindowShape, BlackPixelsAreInside) {
   EXPECT_TRUE(regionOfMask(QImage()).isEmpty());
 }
 
+// Skins store masks as palette pictures: read through the palette, a mask gives the shape and
+// repeat area its colours give, with a short palette (indices past it are black) or none (a
+// grey ramp).
+TEST(WindowShape, PaletteMasksGiveWhatTheirColoursGive) {
+  QImage mask(23, 11, QImage::Format_Indexed8);
+  for (int y = 0; y < mask.height(); ++y) {
+    uchar* line = mask.scanLine(y);
+    for (int x = 0; x < mask.width(); ++x) line[x] = uchar((x * 37 + y * 71) % 256);
+  }
+  const QList<QRgb> full = [] {
+    QList<QRgb> table;
+    for (int i = 0; i < 256; ++i) table.append(i % 3 == 0 ? qRgb(255, 255, 255) : qRgb(i, 0, 0));
+    return table;
+  }();
+  const QRect repeat(2, 1, 19, 9);
+  for (const QList<QRgb>& palette :
+       {full, QList<QRgb>{qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(200, 200, 200)},
+        QList<QRgb>{}}) {
+    mask.setColorTable(palette);
+    const QImage colours = mask.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(regionOfMask(mask), regionOfMask(colours)) << palette.size();
+    EXPECT_EQ(cornerSafeRepeatArea(mask, repeat), cornerSafeRepeatArea(colours, repeat))
+        << palette.size();
+  }
+}
+
 TEST(WindowShape, TiledShapeIsTheRegionOfTheStretchedMask) {
   // Rounded corners as the skin cuts them (4, 2, 1, 1 pixels from the outermost rows) and a
   // notch in the repeated middle of the top edge.
