@@ -13,8 +13,9 @@
 # and end right after their first frame (VORNAXEL_EXIT_AFTER_FIRST_FRAME): prints the
 # instructions their GUI thread ran up to it, in total and by stage (reading the machine's
 # font list, matching and loading fonts, parsing rant styles, working out the window's shape,
-# the rest). A stage's count is the inclusive cost of the functions that enter it; the GUI
-# thread is callgrind's thread 1.
+# the rest), then the instructions all its other threads ran by then, and both ratios. A
+# stage's count is the inclusive cost of the functions that enter it; the GUI thread is
+# callgrind's thread 1.
 #
 # With VORNAXEL_PRINT_FIRST_PAINT set, both programs print "first-paint <ns>" (CLOCK_MONOTONIC)
 # when the window itself is first painted, before its child controls, and "first-frame <ns>"
@@ -70,7 +71,7 @@ cp "$build_dir/app/vornaxel" "$build_dir/app/libvornaxel-network.so" "$scratch/"
 
 if [ "$measure" = instructions ]; then
   python3 - "$scratch" "$scratch/vornaxel" "$build_dir/bench/plain_form/vornaxel_plain_form" <<'PY'
-import os, re, subprocess, sys
+import glob, os, re, subprocess, sys
 
 scratch = sys.argv[1]
 programs = {"vornaxel": sys.argv[2], "plain form": sys.argv[3]}
@@ -99,9 +100,11 @@ def gui_thread_costs(name, program):
                     "--callgrind-out-file=" + out, program], env=env, check=True, timeout=600,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     thread1 = out + "-01"
-    with open(thread1) as profile:
-        total = next(int(line.split()[1]) for line in profile
-                     if line.startswith(("summary:", "totals:")))
+    total = thread_total(thread1)
+    # Work handed to other threads (the font configuration, the skin, the font names) is work
+    # all the same: on a machine of few processors it competes with the GUI thread.
+    others = sum(thread_total(path) for path in glob.glob(glob.escape(out) + "-*")
+                 if path != thread1)
     inclusive = {}
     for line in annotated(thread1).splitlines():
         match = entry.match(line)
@@ -126,15 +129,24 @@ def gui_thread_costs(name, program):
         by_stage[stage] = sum(inclusive.get(function, 0) for function in entries)
     by_stage["font matching"] -= nested
     by_stage["the rest"] = total - sum(by_stage.values())
-    return total, by_stage
+    return total, by_stage, others
+
+def thread_total(path):
+    with open(path) as profile:
+        return next(int(line.split()[1]) for line in profile
+                    if line.startswith(("summary:", "totals:")))
 
 results = {name: gui_thread_costs(name, program) for name, program in programs.items()}
-for name, (total, by_stage) in results.items():
+for name, (total, by_stage, others) in results.items():
     print(f"{name:12s} GUI-thread instructions to the first frame: {total / 1e6:8.1f} M")
     for stage, cost in by_stage.items():
         print(f"{'':12s}   {stage:14s} {cost / 1e6:8.1f} M")
-program, plain = results["vornaxel"][0], results["plain form"][0]
-print(f"ratio vornaxel / plain form: {program / plain:.2f} ({(program - plain) / 1e6:+.1f} M)")
+    print(f"{'':12s} other threads, up to the same moment: {others / 1e6:8.1f} M")
+program, plain = results["vornaxel"], results["plain form"]
+print(f"ratio vornaxel / plain form: GUI thread {program[0] / plain[0]:.2f}"
+      f" ({(program[0] - plain[0]) / 1e6:+.1f} M), all threads"
+      f" {(program[0] + program[2]) / (plain[0] + plain[2]):.2f}"
+      f" ({(program[0] + program[2] - plain[0] - plain[2]) / 1e6:+.1f} M)")
 PY
   exit 0
 fi
