@@ -4,8 +4,8 @@
 // pictures). Fresh memory costs a page fault on first touch of every 4 KiB page, which on
 // virtual machines runs to about ten microseconds each: a few megabytes then cost more time
 // in faults than in the work that fills them. Where the system offers transparent huge
-// pages, a block asks for them, so that it is touched in 2 MiB pages; elsewhere it is
-// ordinary memory. The contents start unset.
+// pages, a block of a megabyte or more asks for them, so that it is touched in 2 MiB pages;
+// elsewhere, and below that, it is ordinary memory. The contents start unset.
 
 #include <cstddef>
 
