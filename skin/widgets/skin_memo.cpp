@@ -4,11 +4,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
 #include "skin/widgets/control_font.h"
+#include "skin/widgets/row_bands.h"
 #include "skin/widgets/skin_face.h"
 #include "skin/widgets/skin_font_scope.h"
 
@@ -32,6 +34,10 @@ SkinMemo::SkinMemo(QWidget* parent) : QPlainTextEdit(parent), SkinBoundControl(t
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Always shown, and as tall as the pane.
+  auto* scrollBarStyle = new RowBandStyle;
+  scrollBarStyle->setParent(this);
+  verticalScrollBar()->setStyle(scrollBarStyle);
   setFrameShape(QFrame::NoFrame);
   setTabChangesFocus(true);
 }

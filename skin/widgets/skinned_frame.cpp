@@ -9,6 +9,7 @@
 #include "skin/widgets/caption_button.h"
 #include "skin/widgets/child_cursor.h"
 #include "skin/widgets/frame_metrics_of.h"
+#include "skin/widgets/row_bands.h"
 #include "skin/widgets/tray_minimizer.h"
 
 namespace vornaxel {
@@ -64,8 +65,10 @@ QString SkinnedFrame::shownTitle() const {
 
 void SkinnedFrame::paintFrame() {
   QPainter painter(window_);
-  painter_.paint(painter, window_->size(), window_->windowTitle(), titleRect(),
-                 window_->isActiveWindow(), window_->palette());
+  paintInRowBands(painter, window_->rect(), [&] {
+    painter_.paint(painter, window_->size(), window_->windowTitle(), titleRect(),
+                   window_->isActiveWindow(), window_->palette());
+  });
 }
 
 void SkinnedFrame::setRolledUp(bool rolledUp) {
