@@ -3,6 +3,7 @@
 #include <future>
 #include <utility>
 
+#include "common/start_up_helper.h"
 #include "skin/installed_fonts.h"
 #include "skin/skin_container.h"
 #include "skin/skin_error.h"
@@ -29,6 +30,7 @@ void startLoadingEmbeddedSkin() {
   const QByteArrayView container = embeddedSkinContainer();
   if (container.isEmpty() || pendingLoad().valid()) return;
   pendingLoad() = std::async(std::launch::async, [] {
+    lowerStartUpHelperPriority();
     // After the font configuration: beside the GUI thread, two more busy threads would only
     // slow all three on a machine of two processors.
     waitForFontConfiguration();

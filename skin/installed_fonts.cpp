@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include "common/start_up_helper.h"
 #include "skin/skin_model.h"
 
 namespace vornaxel {
@@ -165,7 +166,10 @@ void startReadingFontConfiguration() {
 #if defined(VORNAXEL_HAVE_FONTCONFIG)
   if (configurationRead().valid()) return;
   // FcInit keeps the configuration for the process; Qt's own call then finds it read.
-  configurationRead() = std::async(std::launch::async, [] { FcInit(); }).share();
+  configurationRead() = std::async(std::launch::async, [] {
+                          lowerStartUpHelperPriority();
+                          FcInit();
+                        }).share();
 #endif
 }
 
