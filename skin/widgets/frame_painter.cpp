@@ -7,6 +7,7 @@
 #include "skin/widgets/control_font.h"
 #include "skin/widgets/face_tiling.h"
 #include "skin/widgets/frame_geometry.h"
+#include "skin/widgets/row_bands.h"
 #include "skin/widgets/skin_face.h"
 #include "skin/widgets/title_elision.h"
 
@@ -58,8 +59,12 @@ QString FramePainter::shownTitle(const QString& title, const QRect& titleRect) c
 void FramePainter::paint(QPainter& painter, QSize window, const QString& title,
                          const QRect& titleRect, bool active, const QPalette& palette) const {
   if (skin_ != nullptr && !skin_->mainPicture.isNull()) {
-    drawPieces(painter, skin_->mainPicture, framePieces(metrics_, window));
-    drawPieces(painter, skin_->mainPicture, clientBackgroundPieces(metrics_, window));
+    // The borders and the background run the window's height (see row_bands.h); the title
+    // is drawn once, after them.
+    paintInRowBands(painter, QRect(QPoint(0, 0), window), [&] {
+      drawPieces(painter, skin_->mainPicture, framePieces(metrics_, window));
+      drawPieces(painter, skin_->mainPicture, clientBackgroundPieces(metrics_, window));
+    });
   } else {
     const QRect whole(QPoint(0, 0), window);
     painter.fillRect(whole, kPlainFrame);

@@ -9,7 +9,6 @@
 #include "skin/widgets/caption_button.h"
 #include "skin/widgets/child_cursor.h"
 #include "skin/widgets/frame_metrics_of.h"
-#include "skin/widgets/row_bands.h"
 #include "skin/widgets/tray_minimizer.h"
 
 namespace vornaxel {
@@ -65,10 +64,8 @@ QString SkinnedFrame::shownTitle() const {
 
 void SkinnedFrame::paintFrame() {
   QPainter painter(window_);
-  paintInRowBands(painter, window_->rect(), [&] {
-    painter_.paint(painter, window_->size(), window_->windowTitle(), titleRect(),
-                   window_->isActiveWindow(), window_->palette());
-  });
+  painter_.paint(painter, window_->size(), window_->windowTitle(), titleRect(),
+                 window_->isActiveWindow(), window_->palette());
 }
 
 void SkinnedFrame::setRolledUp(bool rolledUp) {
